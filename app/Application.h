@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/MainWindow.h"
+#include "library/ProgramState.h"
+#include "platform/LibraryFolder.h"
+#include "platform/QtMessages.h"
+
+#include <memory>
+
+// Owns what lives as long as the program: the shared values, the library folder, the message
+// boxes and the main window, which opens the welcome page as it starts.
+class Application {
+public:
+    explicit Application(const QString &libraryFolder);
+    MainWindow &mainWindow() { return *m_mainWindow; }
+    void start();
+
+private:
+    ProgramState m_state;
+    LibraryFolder m_folder;
+    QtMessages m_messages;
+    std::unique_ptr<MainWindow> m_mainWindow;
+};

@@ -1,0 +1,150 @@
+#include "app/MainWindow.h"
+
+#include "app/ChildFrame.h"
+#include "library/ProgramInfo.h"
+#include "widgets/ChildWindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QShortcut>
+
+namespace {
+const QString kWelcome = QStringLiteral("frmWelcome");
+}
+
+MainWindow::MainWindow(ProgramState &state, const LibraryFolder &folder, Messages &messages)
+    : m_context{state, folder, messages, *this}, m_area(new QMdiArea(this)) {
+    setObjectName(QStringLiteral("MDIForm1"));
+    setWindowTitle(kApplicationTitle);
+    m_area->setBackground(palette().brush(QPalette::Dark));
+    // Windows that open at their own size keep it above maximised ones.
+    m_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    setCentralWidget(m_area);
+
+    addMainMenu(QStringLiteral("mnuHelp"), tr("Help"), QStringLiteral("frmhelp"));
+    addMainMenu(QStringLiteral("mnuSample"), tr("Sample Problem"), QStringLiteral("Form7"));
+    addMainMenu(QStringLiteral("mnuPractice"), tr("Practice"), QStringLiteral("Form3"));
+    addMainMenu(QStringLiteral("mnuTest"), tr("Self Test"), QStringLiteral("Form4"));
+    addMainMenu(QStringLiteral("mnuRes"), tr("Resources"), QStringLiteral("Form6"));
+    addMainMenu(QStringLiteral("mnuabout"), tr("About"), QStringLiteral("frmAbout"));
+    QAction *make = addMainMenu(QStringLiteral("mnuMake"), tr("Make CHEM Files"), QStringLiteral("Form2"));
+    connect(addMainMenu(QStringLiteral("mnuExit"), tr("Exit"), QString()), &QAction::triggered, this,
+            [this] { close(); });
+    QAction *utilities = addMainMenu(QStringLiteral("mnuUtilities"), tr("Utilities"), QStringLiteral("Form5"));
+    // The author tools' entries ship hidden and disabled; nothing shows or enables them.
+    for (QAction *hidden : {make, utilities}) {
+        hidden->setVisible(false);
+        hidden->setEnabled(false);
+        m_mainMenu.removeOne(hidden);
+    }
+    // The author's way into the editor and the utility window.
+    connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+F2")), this), &QShortcut::activated, this,
+            [this] { open(QStringLiteral("Form2")); });
+    connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+F3")), this), &QShortcut::activated, this,
+            [this] { open(QStringLiteral("Form5")); });
+
+    connect(m_area, &QMdiArea::subWindowActivated, this, &MainWindow::onActivated);
+}
+
+MainWindow::~MainWindow() {
+    // Children go while this window's members still exist: their frames report their end to it.
+    m_ending = true;
+    delete m_area;
+}
+
+QAction *MainWindow::addMainMenu(const QString &objectName, const QString &caption, const QString &opens) {
+    auto *action = new QAction(caption, this);
+    action->setObjectName(objectName);
+    menuBar()->addAction(action);
+    m_mainMenu.append(action);
+    if (!opens.isEmpty())
+        connect(action, &QAction::triggered, this, [this, opens] { open(opens); });
+    return action;
+}
+
+void MainWindow::registerWindow(const QString &name, Factory factory) { m_factories.insert(name, std::move(factory)); }
+
+ChildWindow *MainWindow::openWindow(const QString &windowName) const {
+    QMdiSubWindow *frame = m_open.value(windowName);
+    return frame ? qobject_cast<ChildWindow *>(frame->widget()) : nullptr;
+}
+
+void MainWindow::open(const QString &windowName) {
+    if (m_ending)
+        return;
+    if (QMdiSubWindow *frame = m_open.value(windowName)) {
+        m_area->setActiveSubWindow(frame);
+        return;
+    }
+    const Factory factory = m_factories.value(windowName);
+    if (!factory)
+        return;
+    ChildWindow *child = factory(m_context);
+    // The child's menu must be in the bar before it is added: activation fires on adding.
+    for (QAction *action : child->menuActions()) {
+        action->setVisible(false);
+        menuBar()->addAction(action);
+    }
+    auto *frame = new ChildFrame;
+    frame->setWidget(child);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    frame->setSystemMenu(nullptr);
+    m_area->addSubWindow(frame);
+    m_open.insert(windowName, frame);
+    connect(frame, &QObject::destroyed, this, [this, windowName, frame] {
+        if (m_open.value(windowName) == frame)
+            m_open.remove(windowName);
+    });
+    if (child->opensMaximised()) {
+        frame->showMaximized();
+    } else {
+        frame->resize(frame->sizeHint().expandedTo(child->clientSize() + (frame->size() - frame->contentsRect().size())));
+        frame->show();
+    }
+    m_area->setActiveSubWindow(frame);
+    showMenusOf(m_area->activeSubWindow());
+}
+
+void MainWindow::close(const QString &windowName) {
+    auto *frame = qobject_cast<ChildFrame *>(m_open.take(windowName));
+    if (!frame)
+        return;
+    if (ChildWindow *child = qobject_cast<ChildWindow *>(frame->widget()))
+        for (QAction *action : child->menuActions())
+            menuBar()->removeAction(action);
+    frame->closeForReal();
+    showMenusOf(m_area->activeSubWindow());
+}
+
+void MainWindow::onActivated(QMdiSubWindow *window) {
+    // Null arrives while the application loses focus or the window hides: keep the menus.
+    if (!window || m_ending)
+        return;
+    // The welcome page stays beneath every module window, even while it is active.
+    if (window == m_open.value(kWelcome))
+        window->lower();
+    showMenusOf(window);
+}
+
+void MainWindow::showMenusOf(QMdiSubWindow *active) {
+    const ChildWindow *child = active ? qobject_cast<ChildWindow *>(active->widget()) : nullptr;
+    const bool childMenu = child && !child->menuActions().isEmpty();
+    for (QAction *action : m_mainMenu)
+        action->setVisible(!childMenu);
+    for (QMdiSubWindow *frame : m_area->subWindowList())
+        if (const ChildWindow *other = qobject_cast<ChildWindow *>(frame->widget()))
+            for (QAction *action : other->menuActions())
+                action->setVisible(other == child);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event) {
+    m_ending = true;
+    for (QMdiSubWindow *frame : m_area->subWindowList())
+        if (auto *child = qobject_cast<ChildFrame *>(frame))
+            child->closeForReal();
+    m_open.clear();
+    event->accept();
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "widgets/Navigator.h"
+#include "widgets/WindowContext.h"
+
+#include <QHash>
+#include <QList>
+#include <QMainWindow>
+
+#include <functional>
+
+class ChildWindow;
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+
+// MDIForm1: the program's one top-level window. Its menu bar opens the modules; the active child's
+// own menu stands in the bar in place of the main menu while that child is active.
+class MainWindow : public QMainWindow, public Navigator {
+    Q_OBJECT
+
+public:
+    using Factory = std::function<ChildWindow *(WindowContext &)>;
+
+    MainWindow(ProgramState &state, const LibraryFolder &folder, Messages &messages);
+    ~MainWindow() override;
+
+    void registerWindow(const QString &name, Factory factory);
+    void open(const QString &windowName) override;
+    void close(const QString &windowName) override;
+    using QMainWindow::close;
+
+    ChildWindow *openWindow(const QString &windowName) const;
+    QMdiArea *area() const { return m_area; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QAction *addMainMenu(const QString &objectName, const QString &caption, const QString &opens);
+    void showMenusOf(QMdiSubWindow *active);
+    void onActivated(QMdiSubWindow *window);
+
+    WindowContext m_context;
+    QMdiArea *m_area;
+    QList<QAction *> m_mainMenu;  // the entries shown while no child menu stands in the bar
+    QHash<QString, Factory> m_factories;
+    QHash<QString, QMdiSubWindow *> m_open;
+    bool m_ending = false;
+};

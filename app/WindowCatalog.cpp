@@ -1,0 +1,8 @@
+#include "app/WindowCatalog.h"
+
+#include "app/MainWindow.h"
+#include "app/WelcomePage.h"
+
+void registerWindows(MainWindow &mainWindow) {
+    mainWindow.registerWindow(QStringLiteral("frmWelcome"), [](WindowContext &) { return new WelcomePage; });
+}

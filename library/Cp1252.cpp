@@ -1,0 +1,48 @@
+#include "library/Cp1252.h"
+
+#include <array>
+
+namespace {
+// Bytes 0x80..0x9F; 0 marks the five bytes the code page leaves undefined (kept as C1 controls).
+constexpr std::array<char16_t, 32> kHighControls = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+char16_t toUnicode(unsigned char byte) {
+    if (byte >= 0x80 && byte <= 0x9F && kHighControls[byte - 0x80] != 0)
+        return kHighControls[byte - 0x80];
+    return byte;
+}
+} // namespace
+
+namespace Cp1252 {
+
+QString decode(const QByteArray &bytes) {
+    QString text(bytes.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        text[i] = QChar(toUnicode(static_cast<unsigned char>(bytes[i])));
+    return text;
+}
+
+QByteArray encode(const QString &text) {
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        char out = '?';
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            out = static_cast<char>(c);
+        } else {
+            for (int k = 0; k < 32; ++k) {
+                if (kHighControls[k] == c || (kHighControls[k] == 0 && c == 0x80 + k)) {
+                    out = static_cast<char>(0x80 + k);
+                    break;
+                }
+            }
+        }
+        bytes[i] = out;
+    }
+    return bytes;
+}
+
+} // namespace Cp1252

@@ -1,0 +1,97 @@
+#include "library/EquationLibrary.h"
+
+#include "library/EquationTitle.h"
+#include "library/EquationType.h"
+#include "library/FieldReader.h"
+#include "library/LineReader.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+QString folderText(const LibraryFolder &folder) { return QDir::toNativeSeparators(folder.dir()); }
+} // namespace
+
+Result<QStringList> LoadEquationList(const LibraryFolder &folder, const QString &listFile) {
+    const Result<QString> text = folder.readText(listFile);
+    if (!text.ok())
+        return Result<QStringList>::failure(text.error());
+    return LineReader::allLines(text.value());
+}
+
+Result<QStringList> ReadListFields(const LibraryFolder &folder, const QString &listFile) {
+    const Result<QString> text = folder.readText(listFile);
+    if (!text.ok())
+        return Result<QStringList>::failure(text.error());
+    QStringList fields;
+    for (const FieldValue &field : FieldReader::allFields(text.value()))
+        fields.append(field.text());
+    return fields;
+}
+
+Result<EquationRecord> ReadEquationRecord(const LibraryFolder &folder, const QString &key) {
+    const QString fileName = recordFileName(key);
+    const Result<QString> path = folder.pathOf(fileName);
+    if (!path.ok())
+        return Result<EquationRecord>::failure(path.error());
+    if (!QFile::exists(path.value()))
+        return Result<EquationRecord>::failure(
+            QStringLiteral("No equation is stored under \"%1\": the file \"%2\" is not in the library folder %3. "
+                           "Choose an equation from the list.")
+                .arg(key, fileName, folderText(folder)));
+    const Result<QString> text = folder.readText(fileName);
+    if (!text.ok())
+        return Result<EquationRecord>::failure(text.error());
+    const QList<FieldValue> fields = FieldReader::allFields(text.value());
+    if (fields.size() < EquationRecord::kLines)
+        return Result<EquationRecord>::failure(
+            QStringLiteral("The equation file \"%1\" in %2 holds %3 of the 13 lines an equation needs. "
+                           "Save the equation again with the equation editor.")
+                .arg(fileName, folderText(folder))
+                .arg(fields.size()));
+    EquationRecord record;
+    for (int slot = 0; slot < EquationRecord::kSlots; ++slot) {
+        const auto index = static_cast<std::size_t>(slot);
+        record.coefficient[index] = fields[1 + 2 * slot].number();
+        record.symbol[index] = fields[2 + 2 * slot].text();
+    }
+    return record;
+}
+
+Result<NamesTable> ReadNamesTable(const LibraryFolder &folder) {
+    const Result<QString> text = folder.readText(kNamesFile);
+    if (!text.ok())
+        return Result<NamesTable>::failure(text.error());
+    const QList<FieldValue> fields = FieldReader::allFields(text.value());
+    if (fields.size() % 2 != 0)
+        return Result<NamesTable>::failure(
+            QStringLiteral("The names file \"%1\" in %2 ends inside a pair: its last symbol \"%3\" has no "
+                           "chemical name. Add the name on the line after it.")
+                .arg(kNamesFile, folderText(folder), fields.last().text()));
+    NamesTable table;
+    table.reserve(fields.size() / 2);
+    for (qsizetype i = 0; i + 1 < fields.size(); i += 2)
+        table.append({fields[i].text(), fields[i + 1].text()});
+    return table;
+}
+
+Result<int> WriteMasterList(const LibraryFolder &folder) {
+    QStringList lines;
+    for (const EquationTypeInfo &type : allEquationTypes()) {
+        const Result<QStringList> fields = ReadListFields(folder, type.listFile);
+        if (!fields.ok())
+            return Result<int>::failure(fields.error());
+        lines += fields.value();
+    }
+    const Status written = folder.writeLines(kMasterListFile, lines);
+    if (!written.ok())
+        return Result<int>::failure(written.error());
+    return static_cast<int>(lines.size());
+}
+
+QString compoundPictureName(const QString &symbol) { return symbol + QStringLiteral(".bmp"); }
+
+QString numberPictureName(double coefficient) {
+    const QString digits = QString::number(coefficient);
+    return digits.right(coefficient < 10 ? 1 : 2) + QStringLiteral(".bmp");
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "library/EquationRecord.h"
+#include "library/NamesTable.h"
+#include "library/Result.h"
+#include "platform/LibraryFolder.h"
+
+#include <QString>
+#include <QStringList>
+
+// The operations on the equation library that Practice, Self Test and the author tools share.
+// Each reads or writes one file of the folder in one go.
+
+inline const QString kNamesFile = QStringLiteral("names.txt");
+inline const QString kMasterListFile = QStringLiteral("Master.txt");
+inline const QString kSelectAnEquation = QStringLiteral("Select An Equation");
+
+// Every line of a list file, whole, in file order (commas stay inside their line).
+Result<QStringList> LoadEquationList(const LibraryFolder &folder, const QString &listFile);
+
+// Every field of a list file as the FieldReader splits it (a line with a comma gives two).
+Result<QStringList> ReadListFields(const LibraryFolder &folder, const QString &listFile);
+
+// Reads the record file named by `key` + ".dat": 13 fields, the title dropped.
+Result<EquationRecord> ReadEquationRecord(const LibraryFolder &folder, const QString &key);
+
+// Reads every symbol/name pair of "names.txt". A file that ends inside a pair is refused whole.
+Result<NamesTable> ReadNamesTable(const LibraryFolder &folder);
+
+// Rebuilds "Master.txt" from the five list files read field by field, one field a line, no
+// separators. Gives the number of lines written.
+Result<int> WriteMasterList(const LibraryFolder &folder);
+
+// File names of the pictures: symbol + ".bmp"; the last one or two digits of a coefficient.
+QString compoundPictureName(const QString &symbol);
+QString numberPictureName(double coefficient);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+#include <array>
+
+// The five kinds of equation, in the order used everywhere (options, master list).
+enum class EquationType { Synthesis, Decomposition, Replacement, Ionic, Complex };
+
+struct EquationTypeInfo {
+    EquationType type;
+    QString caption;       // option caption in Practice
+    QString listFile;      // the type's EquationListFile
+    QChar letter;          // first character of the type's titles
+};
+
+const std::array<EquationTypeInfo, 5> &allEquationTypes();
+const EquationTypeInfo &equationTypeInfo(EquationType type);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "library/FieldValue.h"
+
+#include <QList>
+#include <QString>
+
+// Reads text field by field: leading blanks are skipped; a field ends at a comma or a line end;
+// a field that begins with a double quote runs to the next double quote and loses both quotes;
+// an empty line gives an empty value; a field that reads as a number becomes a number.
+class FieldReader {
+public:
+    explicit FieldReader(QString text) : m_text(std::move(text)) {}
+
+    bool atEnd() const { return m_pos >= m_text.size(); }
+    FieldValue next();
+
+    static QList<FieldValue> allFields(const QString &text);
+
+private:
+    bool atLineEnd() const;
+    void skipDelimiter();
+
+    QString m_text;
+    qsizetype m_pos = 0;
+};

@@ -1,0 +1,10 @@
+#include "library/NamesTable.h"
+
+QString NameOfSymbol(const NamesTable &table, const QString &symbol) {
+    if (symbol.isEmpty())
+        return {};
+    for (const NamePair &pair : table)
+        if (pair.symbol == symbol)
+            return pair.name;
+    return {};
+}

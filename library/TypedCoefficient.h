@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// The number a student typed into a coefficient box: blanks, tabs and line ends anywhere are
+// ignored, and the number is read from the start up to the first character that cannot continue
+// it ("2x" is 2, "1 2" is 12). Empty or non-numeric text counts as 0.
+double ReadTypedCoefficient(const QString &typed);

@@ -1,0 +1,46 @@
+#include "platform/FilePaths.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+QString matchEntry(const QString &folder, const QString &name) {
+    if (QFileInfo::exists(folder + u'/' + name))
+        return name;
+    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                       QDir::NoDotAndDotDot);
+    for (const QString &entry : entries)
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return entry;
+    return name;
+}
+} // namespace
+
+namespace FilePaths {
+
+QString resolve(const QString &path) {
+    QString unified = path;
+    unified.replace(u'\\', u'/');
+    const bool absolute = unified.startsWith(u'/');
+    const QStringList parts = unified.split(u'/', Qt::SkipEmptyParts);
+    QString result = absolute ? QStringLiteral("/") : QString();
+    for (const QString &part : parts) {
+        const QString folder = result.isEmpty() ? QStringLiteral(".") : result;
+        const QString entry = (part == u'.' || part == QStringLiteral("..")) ? part : matchEntry(folder, part);
+        if (!result.isEmpty() && !result.endsWith(u'/'))
+            result += u'/';
+        result += entry;
+    }
+    return result;
+}
+
+bool isPlainFileName(const QString &name) {
+    if (name.isEmpty() || name == u'.' || name == QStringLiteral(".."))
+        return false;
+    for (QChar c : name)
+        if (c == u'/' || c == u'\\' || c == u':' || c.unicode() < 0x20)
+            return false;
+    return true;
+}
+
+} // namespace FilePaths

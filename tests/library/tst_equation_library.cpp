@@ -1,0 +1,122 @@
+#include "library/EquationLibrary.h"
+#include "library/EquationTitle.h"
+#include "tests/support/LibraryFixture.h"
+
+#include <QtTest>
+
+class EquationLibraryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void keyOfNumberSevenHasTwoBlanks() {
+        const EquationRecord sodium{{2, 1, 0, 2, 0, 0}, {"Na", "Cl2", "", "NaCl", "", ""}};
+        const QString title = EquationTitle(u'S', "7", sodium, {"sodium", "chlorine", "", "sodium chloride", "", ""});
+        QCOMPARE(title, QStringLiteral("S7  sodium + chlorine ------> sodium chloride"));
+        QCOMPARE(recordFileName(EquationKey(title)), QStringLiteral("S7  .dat"));
+    }
+
+    void readsRecord() {
+        LibraryFixture library({{"S7  .dat", LibraryFixture::record("S7  sodium", {"2", "Na", "1", "Cl2", "", "", " 2", "NaCl", "0", "", "2.0", "X"})}});
+        const Result<EquationRecord> record = ReadEquationRecord(library.folder(), "S7  ");
+        QVERIFY2(record.ok(), qPrintable(record.error()));
+        QCOMPARE(record.value().coefficient, (std::array<double, 6>{2, 1, 0, 2, 0, 2}));
+        QCOMPARE(record.value().symbol[1], QStringLiteral("Cl2"));
+        QCOMPARE(record.value().leftCompounds(), 2);
+    }
+
+    void refusesBadRecords_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("mentions");
+        QTest::newRow("no such record") << "S99 " << "S99 .dat";
+        QTest::newRow("short record") << "S1  " << "S1  .dat";
+        QTest::newRow("drop-down default text") << "Sele" << "Sele.dat";
+        QTest::newRow("separator") << "../x" << "../x.dat";
+        QTest::newRow("backslash") << "..\\x" << "..\\x.dat";
+        QTest::newRow("drive prefix") << "c:ab" << "c:ab.dat";
+    }
+    void refusesBadRecords() {
+        QFETCH(QString, key);
+        QFETCH(QString, mentions);
+        LibraryFixture library({{"S1  .dat", "S1  short\r\n2\r\nNa\r\n"}});
+        const Result<EquationRecord> record = ReadEquationRecord(library.folder(), key);
+        QVERIFY(!record.ok());
+        QVERIFY2(record.error().contains(mentions), qPrintable(record.error()));
+    }
+
+    void namesLookup() {
+        LibraryFixture library({{"names.txt", "H2O\r\nwater\r\nNaCl\r\nsodium chloride\r\nH2O\r\nice\r\n"}});
+        const Result<NamesTable> table = ReadNamesTable(library.folder());
+        QVERIFY(table.ok());
+        QCOMPARE(NameOfSymbol(table.value(), "H2O"), QStringLiteral("water"));
+        QCOMPARE(NameOfSymbol(table.value(), "h2o"), QString());
+        QCOMPARE(NameOfSymbol(table.value(), "CO2"), QString());
+        QCOMPARE(NameOfSymbol(table.value(), ""), QString());
+    }
+
+    void namesBeyondFiveHundredPairsAreKept() {
+        QByteArray names;
+        for (int i = 1; i <= 501; ++i)
+            names += QByteArray("X") + QByteArray::number(i) + "\r\nname " + QByteArray::number(i) + "\r\n";
+        LibraryFixture library({{"names.txt", names}});
+        const Result<NamesTable> table = ReadNamesTable(library.folder());
+        QCOMPARE(table.value().size(), 501);
+        QCOMPARE(NameOfSymbol(table.value(), "X501"), QStringLiteral("name 501"));
+    }
+
+    void namesEndingInsidePairAreRefused() {
+        LibraryFixture library({{"names.txt", "H2O\r\nwater\r\nNaCl\r\n"}});
+        const Result<NamesTable> table = ReadNamesTable(library.folder());
+        QVERIFY(!table.ok());
+        QVERIFY(table.error().contains("names.txt") && table.error().contains("NaCl"));
+    }
+
+    void missingNamesFileIsReported() {
+        LibraryFixture library;
+        QVERIFY(ReadNamesTable(library.folder()).error().contains("names.txt"));
+    }
+
+    void listReadLineByLineOrFieldByField() {
+        LibraryFixture library({{"Synthesis.txt", "S1  a, b\r\n  S2  c\r\n"}});
+        QCOMPARE(LoadEquationList(library.folder(), "Synthesis.txt").value(), (QStringList{"S1  a, b", "  S2  c"}));
+        QCOMPARE(ReadListFields(library.folder(), "synthesis.TXT").value(), (QStringList{"S1  a", "b", "S2  c"}));
+        QVERIFY(LoadEquationList(library.folder(), "Ionic.txt").error().contains("Ionic.txt"));
+    }
+
+    void masterListJoinsTheFiveListsInOrder() {
+        LibraryFixture library({{"Synthesis.txt", "S1  a, b\r\n"},
+                                {"Decomposition.txt", "D1  c\r\n"},
+                                {"Replacement.txt", ""},
+                                {"Ionic.txt", "I1  d\r\n"},
+                                {"Organic.txt", "C1  e"},
+                                {"Master.txt", "old\r\n------------------------------------------------\r\n"}});
+        const Result<int> written = WriteMasterList(library.folder());
+        QCOMPARE(written.value(), 5);
+        QCOMPARE(library.read("Master.txt"), QByteArray("S1  a\r\nb\r\nD1  c\r\nI1  d\r\nC1  e\r\n"));
+    }
+
+    void masterListKeptWhenAListIsMissing() {
+        LibraryFixture library({{"Synthesis.txt", "S1  a\r\n"}, {"Master.txt", "old\r\n"}});
+        const Result<int> written = WriteMasterList(library.folder());
+        QVERIFY(!written.ok());
+        QVERIFY(written.error().contains("Decomposition.txt"));
+        QCOMPARE(library.read("Master.txt"), QByteArray("old\r\n"));
+    }
+
+    void numberPictureNames_data() {
+        QTest::addColumn<double>("coefficient");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("1") << 1.0 << "1.bmp";
+        QTest::newRow("7") << 7.0 << "7.bmp";
+        QTest::newRow("12") << 12.0 << "12.bmp";
+        QTest::newRow("99") << 99.0 << "99.bmp";
+        QTest::newRow("105 keeps the last two digits") << 105.0 << "05.bmp";
+    }
+    void numberPictureNames() {
+        QFETCH(double, coefficient);
+        QFETCH(QString, name);
+        QCOMPARE(numberPictureName(coefficient), name);
+    }
+};
+
+QTEST_GUILESS_MAIN(EquationLibraryTest)
+#include "tst_equation_library.moc"

@@ -1,0 +1,82 @@
+#include "library/Cp1252.h"
+#include "library/FieldReader.h"
+#include "library/LineReader.h"
+#include "library/TypedCoefficient.h"
+
+#include <QtTest>
+
+// Expected fields are written as text, or as "#n" for a field that reads as the number n.
+class ReadersTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fieldReader_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("one field a line") << QByteArray("H2\r\nO2\r\n") << QStringList{"H2", "O2"};
+        QTest::newRow("comma splits") << QByteArray("S1  a, b\r\n") << QStringList{"S1  a", "b"};
+        QTest::newRow("leading blanks skipped") << QByteArray("   x y \r\n") << QStringList{"x y "};
+        QTest::newRow("quotes keep commas") << QByteArray("\"a,b\",c\r\n") << QStringList{"a,b", "c"};
+        QTest::newRow("quoted number stays text") << QByteArray("\"2\"\r\n") << QStringList{"2"};
+        QTest::newRow("empty line is empty") << QByteArray("a\r\n\r\nb\r\n") << QStringList{"a", "", "b"};
+        QTest::newRow("2.0 is a number") << QByteArray("2.0\r\n") << QStringList{"#2"};
+        QTest::newRow("blank then 2") << QByteArray(" 2\r\n") << QStringList{"#2"};
+        QTest::newRow("2x is text") << QByteArray("2x\r\n") << QStringList{"2x"};
+        QTest::newRow("missing last line end") << QByteArray("a\r\n3") << QStringList{"a", "#3"};
+        QTest::newRow("lone LF") << QByteArray("a\nb\n") << QStringList{"a", "b"};
+        QTest::newRow("empty file") << QByteArray() << QStringList{};
+    }
+    void fieldReader() {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, expected);
+        QStringList actual;
+        for (const FieldValue &field : FieldReader::allFields(Cp1252::decode(text)))
+            actual << (field.isNumber() ? QStringLiteral("#%1").arg(field.number()) : field.text());
+        QCOMPARE(actual, expected);
+    }
+
+    void emptyFieldCountsAsZero() { QCOMPARE(FieldReader::allFields("\r\n").value(0).number(), 0.0); }
+
+    void lineReader_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("commas and blanks stay") << QByteArray("S1  a, b\r\n  c\r\n") << QStringList{"S1  a, b", "  c"};
+        QTest::newRow("empty lines") << QByteArray("\r\n\r\n") << QStringList{"", ""};
+        QTest::newRow("missing last line end") << QByteArray("a\r\nb") << QStringList{"a", "b"};
+        QTest::newRow("lone LF") << QByteArray("a\nb\n") << QStringList{"a", "b"};
+    }
+    void lineReader() {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, expected);
+        QCOMPARE(LineReader::allLines(Cp1252::decode(text)), expected);
+    }
+
+    void codePageRoundTrip() {
+        const QByteArray bytes("caf\xE9 \x80 \x96");
+        QCOMPARE(Cp1252::decode(bytes), QStringLiteral(u"café € –"));
+        QCOMPARE(Cp1252::encode(Cp1252::decode(bytes)), bytes);
+        QCOMPARE(Cp1252::encode(QStringLiteral(u"→")), QByteArray("?"));
+    }
+
+    void typedCoefficient_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("value");
+        QTest::newRow("2") << "2" << 2.0;
+        QTest::newRow("02") << "02" << 2.0;
+        QTest::newRow("2.0") << "2.0" << 2.0;
+        QTest::newRow("blank then 2") << " 2" << 2.0;
+        QTest::newRow("1 blank 2") << "1 2" << 12.0;
+        QTest::newRow("2x") << "2x" << 2.0;
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("letters") << "x2" << 0.0;
+        QTest::newRow("tab and line end inside") << "1\t0\r\n" << 10.0;
+    }
+    void typedCoefficient() {
+        QFETCH(QString, typed);
+        QFETCH(double, value);
+        QCOMPARE(ReadTypedCoefficient(typed), value);
+    }
+};
+
+QTEST_GUILESS_MAIN(ReadersTest)
+#include "tst_readers.moc"

@@ -1,0 +1,41 @@
+#include "widgets/ChildWindow.h"
+
+#include "widgets/Navigator.h"
+#include "widgets/Twips.h"
+
+#include <QAction>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+ChildWindow::ChildWindow(const Frame &frame, QWidget *parent)
+    : QWidget(parent), m_canvas(new QWidget), m_scroll(new QScrollArea(this)), m_maximised(frame.maximised),
+      m_clientSize(Twips::px(frame.clientTwips.width()), Twips::px(frame.clientTwips.height())) {
+    setObjectName(frame.name);
+    setWindowTitle(frame.caption);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_scroll);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_canvas->setMinimumSize(Twips::px(frame.canvasTwips.width()), Twips::px(frame.canvasTwips.height()));
+    m_canvas->setAutoFillBackground(true);
+    m_scroll->setWidget(m_canvas);
+}
+
+QAction *ChildWindow::addMenuAction(const QString &objectName, const QString &caption) {
+    auto *action = new QAction(caption, this);
+    action->setObjectName(objectName);
+    m_menuActions.append(action);
+    return action;
+}
+
+void ChildWindow::addExitMenu(Navigator &navigator) {
+    connect(addMenuAction(QStringLiteral("mnuExit"), tr("Exit")), &QAction::triggered, this,
+            [this, &navigator] { navigator.close(objectName()); });
+}
+
+void ChildWindow::setCanvasColour(const QColor &colour) {
+    QPalette p = m_canvas->palette();
+    p.setColor(QPalette::Window, colour);
+    m_canvas->setPalette(p);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+class QAction;
+class QScrollArea;
+class Navigator;
+
+// A window that lives inside the main window. Its controls stand on a canvas placed in twips;
+// when the window is smaller than the canvas, the canvas scrolls. Its own menu entries stand in
+// the main window's menu bar while it is the active window.
+class ChildWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    struct Frame {
+        QString name;          // objectName, e.g. "Form3"
+        QString caption;       // window title
+        bool maximised = true; // opens maximised, else at `clientTwips`
+        QSize clientTwips;     // client size when not maximised
+        QSize canvasTwips;     // area the controls cover; larger than the window scrolls
+    };
+
+    ChildWindow(const Frame &frame, QWidget *parent = nullptr);
+
+    QWidget *canvas() const { return m_canvas; }
+    bool opensMaximised() const { return m_maximised; }
+    QSize clientSize() const { return m_clientSize; }
+    const QList<QAction *> &menuActions() const { return m_menuActions; }
+
+protected:
+    QAction *addMenuAction(const QString &objectName, const QString &caption);
+    // The "Exit" entry (mnuExit): closes this window only.
+    void addExitMenu(Navigator &navigator);
+    void setCanvasColour(const QColor &colour);
+
+private:
+    QWidget *m_canvas;
+    QScrollArea *m_scroll;
+    QList<QAction *> m_menuActions;
+    bool m_maximised;
+    QSize m_clientSize;
+};
