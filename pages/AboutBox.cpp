@@ -33,7 +33,8 @@ void addEtchedLine(QWidget *parent, int left, int top, int right) {
 AboutBox::AboutBox(Navigator &navigator, Messages &messages, QWidget *parent)
     : ChildWindow({kWindowName, tr("About ") + kApplicationTitle, false, {5865, 4125}, {5865, 4125}}, parent),
       m_systemInfo(*m_registry, &SystemInfoLauncher::fileExists, m_starter, messages) {
-    setFixedSize(clientSize());
+    // A fixed frame: it never grows; it shrinks (and scrolls) only in a main window smaller than itself.
+    setMaximumSize(clientSize());
     canvas()->setFont(Twips::font(QStringLiteral("MS Sans Serif"), 8.25));
 
     auto *icon = new PictureBox(canvas());
@@ -69,7 +70,6 @@ AboutBox::AboutBox(Navigator &navigator, Messages &messages, QWidget *parent)
     systemInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     systemInfo->setAutoDefault(true);
     Twips::place(systemInfo, 4260, 3315, 1452, 345);
-    m_ok->setFocus();
 
     connect(m_ok, &QPushButton::clicked, this, [&navigator] {
         navigator.close(kWindowName);
