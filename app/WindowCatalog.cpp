@@ -11,12 +11,15 @@
 
 void registerWindows(MainWindow &mainWindow) {
     mainWindow.registerWindow(QStringLiteral("frmWelcome"), [](WindowContext &) { return new WelcomePage; });
-    mainWindow.registerWindow(QStringLiteral("frmhelp"), [](WindowContext &c) { return new HelpPage(c.navigator); });
+    mainWindow.registerWindow(QStringLiteral("frmhelp"),
+                              [](WindowContext &c) { return new HelpPage(c.navigator); });
     mainWindow.registerWindow(QStringLiteral("frmDirections"),
                               [](WindowContext &c) { return new DirectionsPage(c.navigator); });
-    mainWindow.registerWindow(QStringLiteral("Form6"), [](WindowContext &c) { return new ResourcesPage(c.navigator); });
+    mainWindow.registerWindow(QStringLiteral("Form6"),
+                              [](WindowContext &c) { return new ResourcesPage(c.navigator); });
     mainWindow.registerWindow(QStringLiteral("frmAbout"),
                               [](WindowContext &c) { return new AboutBox(c.navigator, c.messages); });
-    mainWindow.registerWindow(QStringLiteral("Form7"), [](WindowContext &c) { return new SampleProblemWindow(c); });
+    mainWindow.registerWindow(QStringLiteral("Form7"),
+                              [](WindowContext &c) { return new SampleProblemWindow(c); });
     mainWindow.registerWindow(QStringLiteral("Form8"), [](WindowContext &c) { return new FigureViewer(c); });
 }

@@ -39,11 +39,13 @@ AboutBox::AboutBox(Navigator &navigator, Messages &messages, QWidget *parent)
 
     auto *icon = new PictureBox(canvas());
     icon->setObjectName(QStringLiteral("picIcon"));
-    icon->setPicture(QPixmap(QStringLiteral(":/app/emblem.png"))
-                         .scaled(Twips::px(1440), Twips::px(1200), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    icon->setPicture(
+        QPixmap(QStringLiteral(":/app/emblem.png"))
+            .scaled(Twips::px(1440), Twips::px(1200), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     Twips::place(icon, 120, 240, 1440, 1200);
 
-    QLabel *title = addPageLabel(canvas(), QStringLiteral("lblTitle"), kApplicationTitle, 1650, 240, 3135, 480);
+    QLabel *title =
+        addPageLabel(canvas(), QStringLiteral("lblTitle"), kApplicationTitle, 1650, 240, 3135, 480);
     title->setFont(Twips::font(QStringLiteral("MS Sans Serif"), 13.5, true));
     addPageLabel(canvas(), QStringLiteral("lblVersion"), versionText(), 1650, 780, 4095, 225);
     addPageLabel(canvas(), QStringLiteral("lblDescription"),

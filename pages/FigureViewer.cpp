@@ -37,7 +37,9 @@ FigureViewer::FigureViewer(WindowContext &context, QWidget *parent)
     showFigure();
 }
 
-void FigureViewer::broughtForward() { showFigure(); }
+void FigureViewer::broughtForward() {
+    showFigure();
+}
 
 void FigureViewer::showFigure() {
     const QString file = m_state.FigureFile;
@@ -57,10 +59,11 @@ void FigureViewer::showFigure() {
     if (!path.ok())
         m_missing->setText(path.error());
     else if (!m_folder.exists(file))
-        m_missing->setText(tr("%1 is missing: %2 is not in %3. Put the sample figures back beside the program.")
-                               .arg(figure, file, folder));
+        m_missing->setText(
+            tr("%1 is missing: %2 is not in %3. Put the sample figures back beside the program.")
+                .arg(figure, file, folder));
     else
-        m_missing->setText(tr("%1 cannot be shown: %2 in %3 is not a picture that can be read.")
-                               .arg(figure, file, folder));
+        m_missing->setText(
+            tr("%1 cannot be shown: %2 in %3 is not a picture that can be read.").arg(figure, file, folder));
     m_missing->show();
 }

@@ -4,8 +4,8 @@
 
 #include <QLabel>
 
-QLabel *addPageLabel(QWidget *parent, const QString &objectName, const QString &text, int left, int top, int width,
-                     int height) {
+QLabel *addPageLabel(QWidget *parent, const QString &objectName, const QString &text, int left, int top,
+                     int width, int height) {
     auto *label = new QLabel(text, parent);
     label->setObjectName(objectName);
     label->setTextFormat(Qt::PlainText);

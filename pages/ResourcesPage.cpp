@@ -7,7 +7,8 @@
 #include <QLabel>
 
 ResourcesPage::ResourcesPage(Navigator &navigator, QWidget *parent)
-    : ChildWindow({QStringLiteral("Form6"), tr("Resource Module"), false, {12480, 8490}, {12480, 8490}}, parent) {
+    : ChildWindow({QStringLiteral("Form6"), tr("Resource Module"), false, {12480, 8490}, {12480, 8490}},
+                  parent) {
     addExitMenu(navigator);
     setCanvasColour(Qt::white);
 

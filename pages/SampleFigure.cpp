@@ -2,7 +2,9 @@
 
 namespace SampleFigure {
 
-QString fileName(int number) { return QStringLiteral("example%1.jpg").arg(number); }
+QString fileName(int number) {
+    return QStringLiteral("example%1.jpg").arg(number);
+}
 
 QString caption(const QString &name) {
     for (int number = 1; number <= kCount; ++number)

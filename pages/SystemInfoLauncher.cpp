@@ -7,8 +7,8 @@
 
 #include <QFileInfo>
 
-SystemInfoLauncher::SystemInfoLauncher(const Registry &registry, FileCheck fileExists, ProgramStarter &starter,
-                                       Messages &messages)
+SystemInfoLauncher::SystemInfoLauncher(const Registry &registry, FileCheck fileExists,
+                                       ProgramStarter &starter, Messages &messages)
     : m_registry(registry), m_fileExists(std::move(fileExists)), m_starter(starter), m_messages(messages) {}
 
 void SystemInfoLauncher::run() {
@@ -16,12 +16,14 @@ void SystemInfoLauncher::run() {
         m_messages.message(QStringLiteral("System Information Is Unavailable At This Time"));
 }
 
-bool SystemInfoLauncher::fileExists(const QString &path) { return QFileInfo(FilePaths::resolve(path)).isFile(); }
+bool SystemInfoLauncher::fileExists(const QString &path) {
+    return QFileInfo(FilePaths::resolve(path)).isFile();
+}
 
 bool SystemInfoLauncher::startFromRegistry() {
     // The program itself, named by the shared tools' entry. Once found, no other place is tried.
-    const std::optional<QString> program =
-        m_registry.readMachineValue(QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"), QStringLiteral("PATH"));
+    const std::optional<QString> program = m_registry.readMachineValue(
+        QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"), QStringLiteral("PATH"));
     if (program)
         return !program->isEmpty() && m_starter.start(*program);
 

@@ -14,7 +14,8 @@ class SystemInfoLauncher {
 public:
     using FileCheck = std::function<bool(const QString &path)>;
 
-    SystemInfoLauncher(const Registry &registry, FileCheck fileExists, ProgramStarter &starter, Messages &messages);
+    SystemInfoLauncher(const Registry &registry, FileCheck fileExists, ProgramStarter &starter,
+                       Messages &messages);
 
     void run();
 

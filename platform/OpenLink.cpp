@@ -3,4 +3,6 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-void OpenLink(const QString &address) { QDesktopServices::openUrl(QUrl::fromUserInput(address)); }
+void OpenLink(const QString &address) {
+    QDesktopServices::openUrl(QUrl::fromUserInput(address));
+}

@@ -21,8 +21,8 @@ std::optional<QString> WindowsRegistry::readMachineValue(const QString &key, con
             // One more character than the value holds: a stored string need not end in NUL.
             std::vector<wchar_t> text(bytes / sizeof(wchar_t) + 1, L'\0');
             DWORD size = bytes;
-            if (RegQueryValueExW(handle, name, nullptr, nullptr, reinterpret_cast<BYTE *>(text.data()), &size) ==
-                ERROR_SUCCESS)
+            if (RegQueryValueExW(handle, name, nullptr, nullptr, reinterpret_cast<BYTE *>(text.data()),
+                                 &size) == ERROR_SUCCESS)
                 result = QString::fromWCharArray(text.data()); // up to the first NUL
             else
                 result = std::nullopt;

@@ -19,7 +19,8 @@ namespace {
 // Stands in for Practice and Self Test: both open the Directions page from their menu.
 class ModuleWindow : public ChildWindow {
 public:
-    ModuleWindow(const QString &name, Navigator &navigator) : ChildWindow({name, name, true, {}, {15000, 9000}}) {
+    ModuleWindow(const QString &name, Navigator &navigator)
+        : ChildWindow({name, name, true, {}, {15000, 9000}}) {
         connect(addMenuAction("mnuDir", "Directions"), &QAction::triggered, this,
                 [&navigator] { navigator.open("frmDirections"); });
         addExitMenu(navigator);
@@ -79,8 +80,8 @@ class PagesTest : public QObject {
             auto *label = page->findChild<QLabel *>(expected.name);
             QVERIFY2(label, qPrintable(expected.name));
             QCOMPARE(label->text(), expected.text);
-            QCOMPARE(label->geometry(), Twips::rect(expected.twips.x(), expected.twips.y(), expected.twips.width(),
-                                                   expected.twips.height()));
+            QCOMPARE(label->geometry(), Twips::rect(expected.twips.x(), expected.twips.y(),
+                                                    expected.twips.width(), expected.twips.height()));
         }
     }
 
@@ -98,7 +99,8 @@ private slots:
         m_main = std::make_unique<MainWindow>(m_state, m_library.folder(), m_messages);
         registerWindows(*m_main);
         for (const char *module : {"Form3", "Form4"})
-            m_main->registerWindow(module, [module](WindowContext &c) { return new ModuleWindow(module, c.navigator); });
+            m_main->registerWindow(
+                module, [module](WindowContext &c) { return new ModuleWindow(module, c.navigator); });
         m_main->resize(1024, 700);
         m_main->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
@@ -111,10 +113,14 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("maximised");
         QTest::addColumn<QStringList>("menu");
-        QTest::newRow("help") << "frmhelp" << "Help - General Information" << true << QStringList{"Exit"};
-        QTest::newRow("directions") << "frmDirections" << "Directions" << true << QStringList{"Exit"};
-        QTest::newRow("resources") << "Form6" << "Resource Module" << false << QStringList{"Exit"};
-        QTest::newRow("about") << "frmAbout" << "About Quorvane" << false << QStringList{};
+        QTest::newRow("help") << "frmhelp"
+                              << "Help - General Information" << true << QStringList{"Exit"};
+        QTest::newRow("directions") << "frmDirections"
+                                    << "Directions" << true << QStringList{"Exit"};
+        QTest::newRow("resources") << "Form6"
+                                   << "Resource Module" << false << QStringList{"Exit"};
+        QTest::newRow("about") << "frmAbout"
+                               << "About Quorvane" << false << QStringList{};
     }
     void pagesOpenAsChildWindows() {
         QFETCH(QString, window);
@@ -136,16 +142,18 @@ private slots:
 
     void helpPageTexts() {
         ChildWindow *page = openPage("frmhelp");
-        checkLabels(page, {
-                              {"Label1", "", {4560, 3120, 7455, 615}},
-                              {"Label3", "2. Other software is available at:  ", {4560, 3960, 4215, 375}},
-                              {"Label4", "3. This program was designed by Quorvane Learning", {4560, 4560, 8055, 375}},
-                              {"Label5", "4. Direct all questions to:", {4560, 5160, 5415, 255}},
-                              {"Label6", "Quorvane Learning", {6600, 6240, 4215, 255}},
-                              {"Label7", "12 Example Street", {6600, 6600, 3015, 495}},
-                              {"Label8", "Anytown", {6600, 6960, 1575, 375}},
-                              {"Label9", "555-0142", {6600, 7320, 1935, 375}},
-                          });
+        checkLabels(
+            page,
+            {
+                {"Label1", "", {4560, 3120, 7455, 615}},
+                {"Label3", "2. Other software is available at:  ", {4560, 3960, 4215, 375}},
+                {"Label4", "3. This program was designed by Quorvane Learning", {4560, 4560, 8055, 375}},
+                {"Label5", "4. Direct all questions to:", {4560, 5160, 5415, 255}},
+                {"Label6", "Quorvane Learning", {6600, 6240, 4215, 255}},
+                {"Label7", "12 Example Street", {6600, 6600, 3015, 495}},
+                {"Label8", "Anytown", {6600, 6960, 1575, 375}},
+                {"Label9", "555-0142", {6600, 7320, 1935, 375}},
+            });
         const QFont text = page->findChild<QLabel *>("Label3")->font();
         QCOMPARE(text.pointSizeF(), 12.0);
         QVERIFY(text.bold() && !text.italic());
@@ -171,27 +179,36 @@ private slots:
             {
                 {"Label10", "Directions", {5640, 360, 2895, 615}},
                 {"Label2",
-                 QStringLiteral("1. The Practice module is designed to permit you to select one of five types of "
-                                "equations") +
-                     " to explore. Select the type of equation you would like to use. Select an equation from the" +
-                     " pull down menu. Click on SHOW PROBLEM. Try to balance the equation by putting numbers in the" +
-                     " box before the chemical compounds. If a one is required to balance the equation, you must "
+                 QStringLiteral(
+                     "1. The Practice module is designed to permit you to select one of five types of "
+                     "equations") +
+                     " to explore. Select the type of equation you would like to use. Select an equation "
+                     "from the" +
+                     " pull down menu. Click on SHOW PROBLEM. Try to balance the equation by putting numbers "
+                     "in the" +
+                     " box before the chemical compounds. If a one is required to balance the equation, you "
+                     "must "
                      "put that one in the box. ",
                  {1800, 1200, 11175, 1095}},
-                {"Label3", "2. You can check your answer with the CHECK ANSWER button. ", {1800, 2520, 11175, 495}},
+                {"Label3",
+                 "2. You can check your answer with the CHECK ANSWER button. ",
+                 {1800, 2520, 11175, 495}},
                 {"Label4",
-                 QStringLiteral("3. To see the correct answer click the SHOW ANSWER button. You will notice that if a "
-                                "one was required to balance the compound, it does") +
+                 QStringLiteral(
+                     "3. To see the correct answer click the SHOW ANSWER button. You will notice that if a "
+                     "one was required to balance the compound, it does") +
                      " not appear in the answer. However, it is understood to be there.",
                  {1800, 3240, 11175, 735}},
                 {"Label5",
-                 QStringLiteral("4. The Self Test module permits you to check on your skill in balancing chemical "
-                                "euqations. You may select as many questions as you like.") +
+                 QStringLiteral(
+                     "4. The Self Test module permits you to check on your skill in balancing chemical "
+                     "euqations. You may select as many questions as you like.") +
                      " The problems will appear in random order from the various types of equations.",
                  {1800, 4200, 11175, 855}},
                 {"Label6",
-                 QStringLiteral("5. The Resource module gives links to various place on the web where you can obtain "
-                                "help in balancing chemical euqations, or increasing") +
+                 QStringLiteral(
+                     "5. The Resource module gives links to various place on the web where you can obtain "
+                     "help in balancing chemical euqations, or increasing") +
                      " your knowledge of chemistry.",
                  {1800, 5280, 11175, 735}},
             });
@@ -204,16 +221,17 @@ private slots:
 
     void resourcesHeadings() {
         ChildWindow *page = openPage("Form6");
-        const QList<std::pair<QString, QString>> headings{{"Label1", "Resources"},
-                                                          {"Label2", "1.Quorvane"},
-                                                          {"Label3", "2.Chemical Equations--Ohio State University"},
-                                                          {"Label4", "3.Oxidation - Reduction"},
-                                                          {"Label5", "4.On Line Balancing of Equations"}};
+        const QList<std::pair<QString, QString>> headings{
+            {"Label1", "Resources"},
+            {"Label2", "1.Quorvane"},
+            {"Label3", "2.Chemical Equations--Ohio State University"},
+            {"Label4", "3.Oxidation - Reduction"},
+            {"Label5", "4.On Line Balancing of Equations"}};
         for (const auto &[name, text] : headings)
             QCOMPARE(page->findChild<QLabel *>(name)->text(), text);
-        const QList<std::pair<QString, int>> tops{{"Label2", 1560}, {"lbllink", 2400},  {"Label3", 3000},
-                                                  {"lbllink2", 3720}, {"Label4", 4320}, {"lbllink4", 4920},
-                                                  {"Label5", 5760}, {"lbllink5", 6600}};
+        const QList<std::pair<QString, int>> tops{{"Label2", 1560},   {"lbllink", 2400}, {"Label3", 3000},
+                                                  {"lbllink2", 3720}, {"Label4", 4320},  {"lbllink4", 4920},
+                                                  {"Label5", 5760},   {"lbllink5", 6600}};
         for (const auto &[name, top] : tops)
             QCOMPARE(page->findChild<QLabel *>(name)->pos(), QPoint(Twips::px(3120), Twips::px(top)));
     }
@@ -221,12 +239,18 @@ private slots:
     void linkLabelsOpenTheirAddress_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("link");
-        QTest::newRow("help: other programs") << "frmhelp" << "lblLink";
-        QTest::newRow("resources: balancing") << "Form6" << "lbllink";
-        QTest::newRow("resources: Ohio State") << "Form6" << "lbllink2";
-        QTest::newRow("resources: redox") << "Form6" << "lbllink4";
-        QTest::newRow("resources: balancer") << "Form6" << "lbllink5";
-        QTest::newRow("about: web site") << "frmAbout" << "lblLink";
+        QTest::newRow("help: other programs") << "frmhelp"
+                                              << "lblLink";
+        QTest::newRow("resources: balancing") << "Form6"
+                                              << "lbllink";
+        QTest::newRow("resources: Ohio State") << "Form6"
+                                               << "lbllink2";
+        QTest::newRow("resources: redox") << "Form6"
+                                          << "lbllink4";
+        QTest::newRow("resources: balancer") << "Form6"
+                                             << "lbllink5";
+        QTest::newRow("about: web site") << "frmAbout"
+                                         << "lblLink";
     }
     void linkLabelsOpenTheirAddress() {
         QFETCH(QString, window);

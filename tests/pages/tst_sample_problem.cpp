@@ -85,29 +85,35 @@ private slots:
             QTest::addRow("step %d", step + 1) << step << text << twips;
         };
         row(0,
-            "1. As an example of how to balance a chemical equation, we have chosen the reaction between sodium and "
+            "1. As an example of how to balance a chemical equation, we have chosen the reaction between "
+            "sodium and "
             "chlorine to produce sodium chloride.",
             {1400, 840, 11175, 660});
         row(1,
-            "2. The number of each type of atoms on the left side of the equation must equal the sane bynber if each "
+            "2. The number of each type of atoms on the left side of the equation must equal the sane bynber "
+            "if each "
             "type of atoms on the right side of the equation.",
             {1395, 1800, 11175, 660});
         row(2, "3. The coeficients which will cause this balance are placed in the yellow boxes. See Fig. 1.",
             {1400, 2640, 11175, 660});
         row(3, "4. Lets try the numbers 2,1,1 to balance the equation. See Fig. 2", {1400, 3600, 11175, 780});
-        row(4, "5. Click on the CHECK ANSWER button to see if the equation is balanced. ", {1400, 4800, 11175, 660});
+        row(4, "5. Click on the CHECK ANSWER button to see if the equation is balanced. ",
+            {1400, 4800, 11175, 660});
         row(5, "6. We see the equation is not balanced. See Fig. 3.", {1400, 5760, 11175, 660});
         row(6,
-            "7. We notice that the sodium atoms on the left do not balance the sodium atom on the right. So lets try "
+            "7. We notice that the sodium atoms on the left do not balance the sodium atom on the right. So "
+            "lets try "
             "chaning the numbers to 2,2,2. See Fig. 4.",
             {1400, 6600, 11175, 660});
         row(7,
-            "8. There are too many chlorine atoms on the left, so lets change the combination to 2,1,2 See Figure 5.",
+            "8. There are too many chlorine atoms on the left, so lets change the combination to 2,1,2 See "
+            "Figure 5.",
             {1400, 7560, 11175, 660});
         row(8, "9. We can see the final answer by click the SHOW ANSWER button. See Figure 6.",
             {1400, 8520, 11175, 495});
         row(9,
-            "10. You will notice in the final answer the 1 does not appear in front of the chlorine atoms. It is "
+            "10. You will notice in the final answer the 1 does not appear in front of the chlorine atoms. "
+            "It is "
             "understood to be there, so we don't write it down",
             {1400, 9240, 11175, 780});
     }
@@ -142,18 +148,30 @@ private slots:
         QTest::addColumn<QString>("figureFile");
         QTest::addColumn<QString>("fileOnDisk"); // empty when the viewer cannot show it
         QTest::addColumn<QString>("viewerCaption");
-        QTest::newRow("Fig.1") << "cmdFig1" << "Fig.1" << QRect(12840, 2760, 615, 500) << "example1.jpg"
-                               << "example1.jpg" << "Figure 1";
-        QTest::newRow("Fig.2 unreadable") << "cmdFig2" << "Fig.2" << QRect(12885, 3720, 615, 500) << "example2.jpg"
-                                          << "" << "Figure 2";
-        QTest::newRow("Fig.3 missing") << "cmdFig3" << "Fig.3" << QRect(12885, 5880, 615, 500) << "example3.jpg"
-                                       << "" << "Figure 3";
-        QTest::newRow("Fig.4 missing") << "cmdFig4" << "Fig.4" << QRect(12885, 6720, 615, 500) << "example4.jpg"
-                                       << "" << "Figure 4";
-        QTest::newRow("Fig.5") << "Fig5" << "Fig.5" << QRect(12885, 7680, 615, 375) << "example5.jpg"
-                               << "Example5.JPG" << "Figure 5";
-        QTest::newRow("Fig.6") << "cmdFig6" << "Fig.6" << QRect(12885, 8520, 615, 375) << "example6.jpg"
-                               << "EXAMPLE6.jpg" << "Figure 6";
+        QTest::newRow("Fig.1") << "cmdFig1"
+                               << "Fig.1" << QRect(12840, 2760, 615, 500) << "example1.jpg"
+                               << "example1.jpg"
+                               << "Figure 1";
+        QTest::newRow("Fig.2 unreadable") << "cmdFig2"
+                                          << "Fig.2" << QRect(12885, 3720, 615, 500) << "example2.jpg"
+                                          << ""
+                                          << "Figure 2";
+        QTest::newRow("Fig.3 missing") << "cmdFig3"
+                                       << "Fig.3" << QRect(12885, 5880, 615, 500) << "example3.jpg"
+                                       << ""
+                                       << "Figure 3";
+        QTest::newRow("Fig.4 missing") << "cmdFig4"
+                                       << "Fig.4" << QRect(12885, 6720, 615, 500) << "example4.jpg"
+                                       << ""
+                                       << "Figure 4";
+        QTest::newRow("Fig.5") << "Fig5"
+                               << "Fig.5" << QRect(12885, 7680, 615, 375) << "example5.jpg"
+                               << "Example5.JPG"
+                               << "Figure 5";
+        QTest::newRow("Fig.6") << "cmdFig6"
+                               << "Fig.6" << QRect(12885, 8520, 615, 375) << "example6.jpg"
+                               << "EXAMPLE6.jpg"
+                               << "Figure 6";
     }
     void figureButtons() {
         QFETCH(QString, button);

@@ -23,7 +23,9 @@ public:
 };
 
 // The folder as a Windows registry value names it: backslashes, and not the spelling on disk.
-QString asRegistryFolder(const QString &dir) { return QString(dir).replace(u'/', u'\\'); }
+QString asRegistryFolder(const QString &dir) {
+    return QString(dir).replace(u'/', u'\\');
+}
 } // namespace
 
 class SystemInfoTest : public QObject {
@@ -31,34 +33,44 @@ class SystemInfoTest : public QObject {
 
 private slots:
     void findsAndStartsTheProgram_data() {
-        QTest::addColumn<QString>("programValue");  // "-" when the value is not there
-        QTest::addColumn<QString>("folderValue");   // "-" when not there; "<lib>" stands for the test folder
+        QTest::addColumn<QString>("programValue"); // "-" when the value is not there
+        QTest::addColumn<QString>("folderValue");  // "-" when not there; "<lib>" stands for the test folder
         QTest::addColumn<bool>("folderHoldsProgram");
         QTest::addColumn<bool>("startSucceeds");
         QTest::addColumn<QStringList>("expectedStarts"); // "<lib>" stands for the test folder
         QTest::addColumn<bool>("unavailable");
 
         QTest::newRow("first key names the program")
-            << "C:\\Tools\\msinfo32.exe" << "-" << false << true << QStringList{"C:\\Tools\\msinfo32.exe"} << false;
+            << "C:\\Tools\\msinfo32.exe"
+            << "-" << false << true << QStringList{"C:\\Tools\\msinfo32.exe"} << false;
         QTest::newRow("first key wins over the second")
-            << "C:\\Tools\\msinfo32.exe" << "<lib>" << true << true << QStringList{"C:\\Tools\\msinfo32.exe"} << false;
+            << "C:\\Tools\\msinfo32.exe"
+            << "<lib>" << true << true << QStringList{"C:\\Tools\\msinfo32.exe"} << false;
         QTest::newRow("first key found but not text: no second try")
-            << "" << "<lib>" << true << true << QStringList{} << true;
+            << ""
+            << "<lib>" << true << true << QStringList{} << true;
         QTest::newRow("first key's program fails to start: no second try")
-            << "C:\\Tools\\msinfo32.exe" << "<lib>" << true << false << QStringList{"C:\\Tools\\msinfo32.exe"}
-            << true;
+            << "C:\\Tools\\msinfo32.exe"
+            << "<lib>" << true << false << QStringList{"C:\\Tools\\msinfo32.exe"} << true;
         QTest::newRow("second key's folder holds the program")
-            << "-" << "<lib>" << true << true << QStringList{"<lib>/msinfo32.exe"} << false;
+            << "-"
+            << "<lib>" << true << true << QStringList{"<lib>/msinfo32.exe"} << false;
         QTest::newRow("second key's folder with a trailing separator")
-            << "-" << "<lib>\\" << true << true << QStringList{"<lib>/msinfo32.exe"} << false;
-        QTest::newRow("second key's folder lacks the program") << "-" << "<lib>" << false << true << QStringList{}
-                                                                << true;
+            << "-"
+            << "<lib>\\" << true << true << QStringList{"<lib>/msinfo32.exe"} << false;
+        QTest::newRow("second key's folder lacks the program")
+            << "-"
+            << "<lib>" << false << true << QStringList{} << true;
         QTest::newRow("second key's folder does not exist")
-            << "-" << "<lib>\\nowhere" << false << true << QStringList{} << true;
-        QTest::newRow("second key found but not text") << "-" << "" << false << true << QStringList{} << true;
-        QTest::newRow("neither key") << "-" << "-" << false << true << QStringList{} << true;
+            << "-"
+            << "<lib>\\nowhere" << false << true << QStringList{} << true;
+        QTest::newRow("second key found but not text") << "-"
+                                                       << "" << false << true << QStringList{} << true;
+        QTest::newRow("neither key") << "-"
+                                     << "-" << false << true << QStringList{} << true;
         QTest::newRow("program in the folder fails to start")
-            << "-" << "<lib>" << true << false << QStringList{"<lib>/msinfo32.exe"} << true;
+            << "-"
+            << "<lib>" << true << false << QStringList{"<lib>/msinfo32.exe"} << true;
     }
 
     void findsAndStartsTheProgram() {
@@ -100,7 +112,8 @@ private slots:
             return true;
         };
         SystemInfoLauncher(registry, recordingCheck, starter, messages).run();
-        QCOMPARE(asked, QStringList{"C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo\\MSINFO32.EXE"});
+        QCOMPARE(asked,
+                 QStringList{"C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo\\MSINFO32.EXE"});
         QCOMPARE(starter.started.size(), 1);
         QVERIFY(messages.texts.isEmpty());
     }
