@@ -56,9 +56,7 @@ void FigureViewer::showFigure() {
 
     const QString figure = caption.isEmpty() ? file : caption;
     const QString folder = QDir::toNativeSeparators(m_folder.dir());
-    if (!path.ok())
-        m_missing->setText(path.error());
-    else if (!m_folder.exists(file))
+    if (!m_folder.exists(file))
         m_missing->setText(
             tr("%1 is missing: %2 is not in %3. Put the sample figures back beside the program.")
                 .arg(figure, file, folder));
