@@ -76,6 +76,8 @@ void MainWindow::open(const QString &windowName) {
         return;
     if (QMdiSubWindow *frame = m_open.value(windowName)) {
         m_area->setActiveSubWindow(frame);
+        if (auto *child = qobject_cast<ChildWindow *>(frame->widget()))
+            child->broughtForward();
         return;
     }
     const Factory factory = m_factories.value(windowName);
@@ -101,8 +103,14 @@ void MainWindow::open(const QString &windowName) {
     if (child->opensMaximised()) {
         frame->showMaximized();
     } else {
-        frame->resize(frame->sizeHint().expandedTo(child->clientSize() + (frame->size() - frame->contentsRect().size())));
+        // A window larger than the area shrinks to fit it; its contents then scroll.
+        const QSize area = m_area->viewport()->size();
+        frame->resize(frame->sizeHint()
+                          .expandedTo(child->clientSize() + (frame->size() - frame->contentsRect().size()))
+                          .boundedTo(area));
         frame->show();
+        frame->move(qBound(0, frame->x(), qMax(0, area.width() - frame->width())),
+                    qBound(0, frame->y(), qMax(0, area.height() - frame->height())));
     }
     m_area->setActiveSubWindow(frame);
     showMenusOf(m_area->activeSubWindow());
@@ -115,7 +123,13 @@ void MainWindow::close(const QString &windowName) {
     if (ChildWindow *child = qobject_cast<ChildWindow *>(frame->widget()))
         for (QAction *action : child->menuActions())
             menuBar()->removeAction(action);
+    // The window beneath becomes the active one, not whichever window the focus happens to reach.
+    QList<QMdiSubWindow *> beneath = m_area->subWindowList(QMdiArea::StackingOrder);
+    beneath.removeOne(frame);
+    const bool wasActive = m_area->activeSubWindow() == frame;
     frame->closeForReal();
+    if (wasActive && !beneath.isEmpty())
+        m_area->setActiveSubWindow(beneath.last());
     showMenusOf(m_area->activeSubWindow());
 }
 

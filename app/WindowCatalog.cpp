@@ -2,7 +2,24 @@
 
 #include "app/MainWindow.h"
 #include "app/WelcomePage.h"
+#include "pages/AboutBox.h"
+#include "pages/DirectionsPage.h"
+#include "pages/FigureViewer.h"
+#include "pages/HelpPage.h"
+#include "pages/ResourcesPage.h"
+#include "pages/SampleProblemWindow.h"
 
 void registerWindows(MainWindow &mainWindow) {
     mainWindow.registerWindow(QStringLiteral("frmWelcome"), [](WindowContext &) { return new WelcomePage; });
+    mainWindow.registerWindow(QStringLiteral("frmhelp"),
+                              [](WindowContext &c) { return new HelpPage(c.navigator); });
+    mainWindow.registerWindow(QStringLiteral("frmDirections"),
+                              [](WindowContext &c) { return new DirectionsPage(c.navigator); });
+    mainWindow.registerWindow(QStringLiteral("Form6"),
+                              [](WindowContext &c) { return new ResourcesPage(c.navigator); });
+    mainWindow.registerWindow(QStringLiteral("frmAbout"),
+                              [](WindowContext &c) { return new AboutBox(c.navigator, c.messages); });
+    mainWindow.registerWindow(QStringLiteral("Form7"),
+                              [](WindowContext &c) { return new SampleProblemWindow(c); });
+    mainWindow.registerWindow(QStringLiteral("Form8"), [](WindowContext &c) { return new FigureViewer(c); });
 }

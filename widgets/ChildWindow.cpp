@@ -17,6 +17,8 @@ ChildWindow::ChildWindow(const Frame &frame, QWidget *parent)
     layout->addWidget(m_scroll);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
+    // The focus goes to the window's first control, not to the scroll area around them.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     m_canvas->setMinimumSize(Twips::px(frame.canvasTwips.width()), Twips::px(frame.canvasTwips.height()));
     m_canvas->setAutoFillBackground(true);
     m_scroll->setWidget(m_canvas);

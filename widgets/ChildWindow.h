@@ -30,6 +30,9 @@ public:
     bool opensMaximised() const { return m_maximised; }
     QSize clientSize() const { return m_clientSize; }
     const QList<QAction *> &menuActions() const { return m_menuActions; }
+    // Told when the window is asked to open while it is already open and comes forward: a window
+    // whose content follows the program-wide values brings it up to date here.
+    virtual void broughtForward() {}
 
 protected:
     QAction *addMenuAction(const QString &objectName, const QString &caption);

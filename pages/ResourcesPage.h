@@ -1,0 +1,13 @@
+#pragma once
+
+#include "widgets/ChildWindow.h"
+
+class Navigator;
+
+// Form6: links to pages on the web about balancing equations and about chemistry.
+class ResourcesPage : public ChildWindow {
+    Q_OBJECT
+
+public:
+    explicit ResourcesPage(Navigator &navigator, QWidget *parent = nullptr);
+};
