@@ -2,7 +2,9 @@
 
 #include "app/MainWindow.h"
 #include "app/WelcomePage.h"
+#include "practice/PracticeWindow.h"
 
 void registerWindows(MainWindow &mainWindow) {
     mainWindow.registerWindow(QStringLiteral("frmWelcome"), [](WindowContext &) { return new WelcomePage; });
+    mainWindow.registerWindow(QStringLiteral("Form3"), [](WindowContext &c) { return new PracticeWindow(c); });
 }
