@@ -12,7 +12,16 @@
 // in resting places, a few sizes and colours; the editor has no problem row.
 enum class BoardColumn { Practice, SelfTest, Editor };
 
-enum class BoardRole { CoefficientBox, FormulaPicture, NumberPicture, PlusSign, ArrowSign, NameLabel, Band, Heading };
+enum class BoardRole {
+    CoefficientBox,
+    FormulaPicture,
+    NumberPicture,
+    PlusSign,
+    ArrowSign,
+    NameLabel,
+    Band,
+    Heading
+};
 
 // How a control is filled: the toolkit's default (button face), the system's window colour, or
 // the control's own colour.

@@ -27,8 +27,9 @@ QStringList PracticeSession::entries(const Result<QStringList> &list) {
         return {};
     }
     QStringList sorted = list.value();
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    std::stable_sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
     return sorted;
 }
 
@@ -40,7 +41,9 @@ bool PracticeSession::readProblem(const QString &dropDownText) {
     return readRecord(dropDownText);
 }
 
-bool PracticeSession::readAnswer(const QString &dropDownText) { return readRecord(dropDownText); }
+bool PracticeSession::readAnswer(const QString &dropDownText) {
+    return readRecord(dropDownText);
+}
 
 bool PracticeSession::readRecord(const QString &dropDownText) {
     const Result<EquationRecord> record = ReadEquationRecord(m_folder, EquationKey(dropDownText));

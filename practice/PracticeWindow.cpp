@@ -47,9 +47,11 @@ PracticeWindow::PracticeWindow(WindowContext &context, QWidget *parent)
     Twips::place(m_list, 3240, 5280, 8295, 360);
 
     addTypeOptions();
-    addButton(QStringLiteral("cmdDisplay"), tr("Show Problem"), 3720, 7440, 1455, &PracticeWindow::showProblem);
+    addButton(QStringLiteral("cmdDisplay"), tr("Show Problem"), 3720, 7440, 1455,
+              &PracticeWindow::showProblem);
     addButton(QStringLiteral("cmdCheck"), tr("Check Answer"), 9360, 6840, 1575, &PracticeWindow::checkAnswer);
-    addButton(QStringLiteral("cmdDisplay2"), tr("Show Answer"), 9480, 8760, 1455, &PracticeWindow::showAnswer);
+    addButton(QStringLiteral("cmdDisplay2"), tr("Show Answer"), 9480, 8760, 1455,
+              &PracticeWindow::showAnswer);
 
     fillList(m_session.openingEntries());
 }
@@ -95,7 +97,9 @@ void PracticeWindow::showProblem() {
     m_session.report(m_board.ShowNames());
 }
 
-void PracticeWindow::checkAnswer() { m_session.checkAnswer(m_board.typedCoefficients()); }
+void PracticeWindow::checkAnswer() {
+    m_session.checkAnswer(m_board.typedCoefficients());
+}
 
 void PracticeWindow::showAnswer() {
     if (m_session.readAnswer(m_list->currentText()))

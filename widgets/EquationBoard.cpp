@@ -61,8 +61,9 @@ QWidget *EquationBoard::create(const BoardControl &control, QWidget *canvas) con
     Twips::place(widget, control.place.x(), control.place.y(), control.place.width(), control.place.height());
     if (control.fill != BoardFill::Default) {
         QPalette palette = widget->palette();
-        palette.setColor(fillRole, control.fill == BoardFill::Colour ? control.colour
-                                                                     : canvas->palette().color(QPalette::Base));
+        palette.setColor(fillRole, control.fill == BoardFill::Colour
+                                       ? control.colour
+                                       : canvas->palette().color(QPalette::Base));
         widget->setPalette(palette);
         widget->setAutoFillBackground(true);
     }
@@ -85,7 +86,9 @@ QStringList EquationBoard::ShowProblemRow() {
     return missing;
 }
 
-QStringList EquationBoard::ShowAnswerRow() { return showRow(m_layout.answerRow(m_state.CurrentEquation)); }
+QStringList EquationBoard::ShowAnswerRow() {
+    return showRow(m_layout.answerRow(m_state.CurrentEquation));
+}
 
 QStringList EquationBoard::showRow(const QList<BoardPiece> &pieces) {
     for (const BoardControl &control : m_layout.controls())
@@ -109,12 +112,14 @@ QString EquationBoard::loadPicture(PictureBox *box, const BoardPiece &piece) con
     const auto slot = static_cast<std::size_t>(piece.slot);
     const QString &symbol = m_state.CurrentEquation.symbol[slot];
     const bool formula = piece.picture == BoardPiece::Picture::Formula;
-    const QString file = formula ? compoundPictureName(symbol) : numberPictureName(m_state.CurrentEquation.coefficient[slot]);
+    const QString file =
+        formula ? compoundPictureName(symbol) : numberPictureName(m_state.CurrentEquation.coefficient[slot]);
     const Result<QString> path = m_folder.pathOf(file);
     if (path.ok() && box->load(path.value()))
         return {};
     // The number picture shows the digits that name its file: the last one or two of the coefficient.
-    const QImage drawn = formula ? renderFormulaPicture(symbol) : renderNumberPicture(file.chopped(4).toInt());
+    const QImage drawn =
+        formula ? renderFormulaPicture(symbol) : renderNumberPicture(file.chopped(4).toInt());
     box->setPicture(QPixmap::fromImage(drawn));
     return file;
 }

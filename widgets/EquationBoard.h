@@ -22,7 +22,8 @@ struct ProgramState;
 // its handlers; the board starts blank.
 class EquationBoard {
 public:
-    EquationBoard(QWidget *canvas, BoardColumn column, const ProgramState &state, const LibraryFolder &folder);
+    EquationBoard(QWidget *canvas, BoardColumn column, const ProgramState &state,
+                  const LibraryFolder &folder);
 
     // Hides every control of both rows and every name label, and empties the labels.
     void ClearBoard();
@@ -48,6 +49,6 @@ private:
     const ProgramState &m_state;
     const LibraryFolder &m_folder;
     QHash<QString, QWidget *> m_controls;
-    QList<QLineEdit *> m_boxes;     // Text1(0) to Text1(5); none in a window without a problem row
-    QList<QLabel *> m_nameLabels;   // Label3(0) to Label3(5)
+    QList<QLineEdit *> m_boxes;   // Text1(0) to Text1(5); none in a window without a problem row
+    QList<QLabel *> m_nameLabels; // Label3(0) to Label3(5)
 };
