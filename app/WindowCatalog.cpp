@@ -8,9 +8,11 @@
 #include "pages/HelpPage.h"
 #include "pages/ResourcesPage.h"
 #include "pages/SampleProblemWindow.h"
+#include "practice/PracticeWindow.h"
 
 void registerWindows(MainWindow &mainWindow) {
     mainWindow.registerWindow(QStringLiteral("frmWelcome"), [](WindowContext &) { return new WelcomePage; });
+    mainWindow.registerWindow(QStringLiteral("Form3"), [](WindowContext &c) { return new PracticeWindow(c); });
     mainWindow.registerWindow(QStringLiteral("frmhelp"),
                               [](WindowContext &c) { return new HelpPage(c.navigator); });
     mainWindow.registerWindow(QStringLiteral("frmDirections"),

@@ -1,0 +1,67 @@
+#include "practice/PracticeSession.h"
+
+#include "library/EquationLibrary.h"
+#include "library/EquationTitle.h"
+#include "library/ProgramState.h"
+#include "platform/LibraryFolder.h"
+#include "platform/Messages.h"
+
+#include <algorithm>
+
+PracticeSession::PracticeSession(ProgramState &state, const LibraryFolder &folder, Messages &messages)
+    : m_state(state), m_folder(folder), m_messages(messages) {}
+
+QStringList PracticeSession::openingEntries() {
+    m_state.CurrentListFile = equationTypeInfo(EquationType::Synthesis).listFile;
+    return entries(ReadListFields(m_folder, m_state.CurrentListFile));
+}
+
+QStringList PracticeSession::chooseType(EquationType type) {
+    m_state.CurrentListFile = equationTypeInfo(type).listFile;
+    return entries(LoadEquationList(m_folder, m_state.CurrentListFile));
+}
+
+QStringList PracticeSession::entries(const Result<QStringList> &list) {
+    if (!list.ok()) {
+        report(Status::of(list));
+        return {};
+    }
+    QStringList sorted = list.value();
+    std::stable_sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    return sorted;
+}
+
+bool PracticeSession::readProblem(const QString &dropDownText) {
+    if (dropDownText == kSelectAnEquation) {
+        m_messages.message(QStringLiteral("You must select a problem."));
+        return false;
+    }
+    return readRecord(dropDownText);
+}
+
+bool PracticeSession::readAnswer(const QString &dropDownText) {
+    return readRecord(dropDownText);
+}
+
+bool PracticeSession::readRecord(const QString &dropDownText) {
+    const Result<EquationRecord> record = ReadEquationRecord(m_folder, EquationKey(dropDownText));
+    if (!record.ok()) {
+        report(Status::of(record));
+        return false;
+    }
+    m_state.CurrentEquation = record.value();
+    return true;
+}
+
+void PracticeSession::checkAnswer(const TypedCoefficients &typed) {
+    m_messages.message(CoefficientsAreCorrect(typed, m_state.CurrentEquation)
+                           ? QStringLiteral("Your solution is correct.")
+                           : QStringLiteral("Check your coefficients, there is a mistake."));
+}
+
+void PracticeSession::report(const Status &status) {
+    if (!status.ok())
+        m_messages.problem(status.error());
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "library/AnswerCheck.h"
+#include "library/EquationType.h"
+#include "library/Result.h"
+
+#include <QString>
+#include <QStringList>
+
+class LibraryFolder;
+class Messages;
+struct ProgramState;
+
+// The rules of the Practice window: which list it offers, which record a button reads, what
+// "Check Answer" says. Failures are told to the user as they happen; the window then leaves
+// the board as it is.
+class PracticeSession {
+public:
+    PracticeSession(ProgramState &state, const LibraryFolder &folder, Messages &messages);
+
+    // At opening the list in use is "Synthesis.txt", offered field by field (a title that holds
+    // a comma gives two entries). Entries come sorted, as the drop-down list keeps them.
+    QStringList openingEntries();
+    // A type chosen: its list file is in use from now on, offered line by line.
+    QStringList chooseType(EquationType type);
+
+    // "Show Problem" and "Show Answer": read the record named by the drop-down text's first four
+    // characters into CurrentEquation. False, after saying why, when nothing is to be shown;
+    // only "Show Problem" refuses the untouched text "Select An Equation".
+    bool readProblem(const QString &dropDownText);
+    bool readAnswer(const QString &dropDownText);
+
+    // Says whether the six typed coefficients are those of CurrentEquation.
+    void checkAnswer(const TypedCoefficients &typed);
+
+    // Tells the user what went wrong, if anything did.
+    void report(const Status &status);
+
+private:
+    QStringList entries(const Result<QStringList> &list);
+    bool readRecord(const QString &dropDownText);
+
+    ProgramState &m_state;
+    const LibraryFolder &m_folder;
+    Messages &m_messages;
+};

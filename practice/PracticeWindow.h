@@ -1,0 +1,30 @@
+#pragma once
+
+#include "practice/PracticeSession.h"
+#include "widgets/ChildWindow.h"
+#include "widgets/EquationBoard.h"
+
+class QComboBox;
+struct WindowContext;
+
+// Form3, "Practice  Module": pick a type and an equation, show the problem, check the typed
+// coefficients as often as wanted, show the answer. The rules are the PracticeSession's.
+class PracticeWindow : public ChildWindow {
+    Q_OBJECT
+
+public:
+    explicit PracticeWindow(WindowContext &context, QWidget *parent = nullptr);
+
+private:
+    void addTypeOptions();
+    void addButton(const QString &name, const QString &caption, int left, int top, int width,
+                   void (PracticeWindow::*handler)());
+    void fillList(const QStringList &entries);
+    void showProblem();
+    void checkAnswer();
+    void showAnswer();
+
+    PracticeSession m_session;
+    EquationBoard m_board;
+    QComboBox *m_list = nullptr;
+};

@@ -1,0 +1,322 @@
+#include "app/MainWindow.h"
+#include "app/WindowCatalog.h"
+#include "library/EquationLibrary.h"
+#include "library/FormulaPicture.h"
+#include "practice/PracticeWindow.h"
+#include "tests/support/LibraryFixture.h"
+#include "tests/support/RecordingMessages.h"
+#include "widgets/PictureBox.h"
+#include "widgets/Twips.h"
+#include "widgets/WindowContext.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+namespace {
+const QString kCorrect = QStringLiteral("Your solution is correct.");
+const QString kMistake = QStringLiteral("Check your coefficients, there is a mistake.");
+
+class RecordingNavigator : public Navigator {
+public:
+    void open(const QString &name) override { opened << name; }
+    void close(const QString &name) override { closed << name; }
+    QStringList opened;
+    QStringList closed;
+};
+
+QMap<QString, QByteArray> practiceLibrary() {
+    return {
+        {"Synthesis.txt",
+         "S2  sodium + chlorine ------> sodium chloride\r\nS1  hydrogen, twice + oxygen\r\n"},
+        {"Decomposition.txt", "D1  water ------> hydrogen + oxygen\r\n"},
+        {"Replacement.txt", ""},
+        {"Ionic.txt", ""},
+        {"Organic.txt", "C1  methane + oxygen ------> carbon dioxide + water\r\n"},
+        {"S1  .dat", LibraryFixture::record("S1  hydrogen", {"2", "H2", "1", "O2", "", "", "2", "H2O"})},
+        {"S2  .dat", LibraryFixture::record("S2  sodium", {"2", "Na", "1", "Cl2", "", "", "2", "NaCl"})},
+        {"D1  .dat", LibraryFixture::record("D1  water", {"2", "H2O", "", "", "", "", "2", "H2", "1", "O2"})},
+        {"names.txt", "Na\r\nsodium\r\nCl2\r\nchlorine\r\nNaCl\r\nsodium chloride\r\nH2O\r\nwater\r\n"
+                      "H2\r\nhydrogen\r\nO2\r\noxygen\r\n"}};
+}
+} // namespace
+
+class PracticeWindowTest : public QObject {
+    Q_OBJECT
+
+    LibraryFixture m_library{practiceLibrary()};
+    ProgramState m_state;
+    RecordingMessages m_messages;
+    RecordingNavigator m_navigator;
+    std::unique_ptr<PracticeWindow> m_window;
+
+    void open(const LibraryFolder &folder) {
+        WindowContext context{m_state, folder, m_messages, m_navigator};
+        m_window = std::make_unique<PracticeWindow>(context);
+        m_window->resize(1100, 720);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    template <typename T = QWidget> T *find(const QString &name) const {
+        T *widget = m_window->findChild<T *>(name);
+        if (!widget)
+            qFatal("no control %s", qPrintable(name));
+        return widget;
+    }
+    QComboBox *list() const { return find<QComboBox>("Combo1"); }
+    QStringList entries() const {
+        QStringList texts;
+        for (int i = 0; i < list()->count(); ++i)
+            texts << list()->itemText(i);
+        return texts;
+    }
+    // A click where a user clicks: on a button, or on an option's round indicator.
+    void click(const QString &name) {
+        QWidget *widget = find(name);
+        const QPoint at =
+            qobject_cast<QRadioButton *>(widget) ? QPoint(6, widget->height() / 2) : widget->rect().center();
+        QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+    }
+    void choose(const QString &title) {
+        const int index = list()->findText(title);
+        QVERIFY2(index >= 0, qPrintable(title));
+        list()->setCurrentIndex(index);
+    }
+    void type(int slot, const QString &text) {
+        QLineEdit *box = find<QLineEdit>(QStringLiteral("Text1(%1)").arg(slot));
+        box->clear();
+        QTest::keyClicks(box, text);
+    }
+    // Every board control that shows (the bands always do), with its place and what it holds.
+    QStringList board() const {
+        QStringList shown;
+        for (QWidget *widget : m_window->canvas()->findChildren<QWidget *>(QRegularExpression(R"(\(\d+\)$)")))
+            if (widget->isVisible() && !widget->objectName().startsWith("Label1")) {
+                QString holds;
+                if (auto *box = qobject_cast<QLineEdit *>(widget))
+                    holds = box->text();
+                else if (auto *label = qobject_cast<QLabel *>(widget))
+                    holds = label->text();
+                else if (auto *picture = qobject_cast<PictureBox *>(widget))
+                    holds = QFileInfo(picture->fileName()).fileName();
+                shown << QStringLiteral("%1@%2=%3").arg(widget->objectName()).arg(widget->x()).arg(holds);
+            }
+        shown.sort();
+        return shown;
+    }
+    bool boardShows(const QString &name) const { return find(name)->isVisible(); }
+
+private slots:
+    void initTestCase() {
+        installFontSubstitutions();
+        for (const QString symbol : {"Na", "Cl2", "NaCl", "H2O", "H2", "O2"})
+            QVERIFY(renderFormulaPicture(symbol).save(m_library.path(symbol + ".bmp"), "BMP"));
+        for (int n : {1, 2})
+            QVERIFY(renderNumberPicture(n).save(m_library.path(QString::number(n) + ".bmp"), "BMP"));
+    }
+    void init() {
+        m_state = ProgramState();
+        m_messages = RecordingMessages();
+        m_navigator = RecordingNavigator();
+        m_state.CurrentListFile = "Organic.txt";
+        open(m_library.folder());
+    }
+    void cleanup() { m_window.reset(); }
+
+    void opensReadyToChoose() {
+        QCOMPARE(m_window->objectName(), QStringLiteral("Form3"));
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Practice  Module"));
+        QVERIFY(m_window->opensMaximised());
+        QCOMPARE(m_state.CurrentListFile, QStringLiteral("Synthesis.txt"));
+        QVERIFY(list()->isEditable());
+        QCOMPARE(entries(), (QStringList{"S1  hydrogen", "S2  sodium + chlorine ------> sodium chloride",
+                                         "twice + oxygen"}));
+        QCOMPARE(list()->currentText(), kSelectAnEquation);
+        QVERIFY(find<QRadioButton>("Option1")->isChecked());
+        for (const QString option : {"Option2", "Option3", "Option4", "Option5"})
+            QVERIFY(!find<QRadioButton>(option)->isChecked());
+        QCOMPARE(board(), QStringList());
+        QVERIFY(m_messages.texts.isEmpty());
+
+        const QList<std::pair<QString, QRect>> places{
+            {"Label2", {5760, 600, 2175, 495}},      {"Label6", {5880, 4800, 2775, 375}},
+            {"Combo1", {3240, 5280, 8295, 360}},     {"Frame1", {5640, 6240, 3375, 3975}},
+            {"Option1", {360, 360, 2655, 495}},      {"Option5", {360, 3120, 2655, 495}},
+            {"cmdDisplay", {3720, 7440, 1455, 615}}, {"cmdCheck", {9360, 6840, 1575, 615}},
+            {"cmdDisplay2", {9480, 8760, 1455, 615}}};
+        for (const auto &[name, twips] : places)
+            QVERIFY2(find(name)->geometry() ==
+                         Twips::rect(twips.x(), twips.y(), twips.width(), twips.height()),
+                     qPrintable(name));
+        QCOMPARE(find<QLabel>("Label2")->text(), QStringLiteral("Practice Session"));
+        QCOMPARE(find<QLabel>("Label6")->text(), kSelectAnEquation);
+        QCOMPARE(find<QGroupBox>("Frame1")->title(), QStringLiteral("Equation Type"));
+        QCOMPARE(find<QPushButton>("cmdDisplay2")->text(), QStringLiteral("Show Answer"));
+        QCOMPARE(list()->font().pointSizeF(), 9.75);
+    }
+
+    void menusOpenDirectionsAndExit() {
+        QStringList menu;
+        for (QAction *action : m_window->menuActions())
+            menu << action->objectName() + '=' + action->text();
+        QCOMPARE(menu, (QStringList{"mnuDir=Directions", "mnuExit=Exit"}));
+        m_window->findChild<QAction *>("mnuDir")->trigger();
+        m_window->findChild<QAction *>("mnuExit")->trigger();
+        QCOMPARE(m_navigator.opened, QStringList{"frmDirections"});
+        QCOMPARE(m_navigator.closed, QStringList{"Form3"});
+    }
+
+    void typeRefillsTheListAndKeepsTheBoard() {
+        choose("S2  sodium + chlorine ------> sodium chloride");
+        click("cmdDisplay");
+        type(0, "2");
+        const QStringList shown = board();
+        click("Option5");
+        QCOMPARE(m_state.CurrentListFile, QStringLiteral("Organic.txt"));
+        QCOMPARE(entries(), QStringList{"C1  methane + oxygen ------> carbon dioxide + water"});
+        QCOMPARE(list()->currentText(), kSelectAnEquation);
+        QCOMPARE(board(), shown);
+        click("Option1");
+        QCOMPARE(entries(), (QStringList{"S1  hydrogen, twice + oxygen",
+                                         "S2  sodium + chlorine ------> sodium chloride"}));
+        QCOMPARE(m_state.CurrentListFile, QStringLiteral("Synthesis.txt"));
+        QVERIFY(m_messages.texts.isEmpty());
+    }
+
+    void showProblemNeedsASelection() {
+        click("cmdDisplay");
+        QCOMPARE(m_messages.texts, QStringList{"You must select a problem."});
+        QCOMPARE(board(), QStringList());
+    }
+
+    void practiseOneEquation() {
+        choose("S2  sodium + chlorine ------> sodium chloride");
+        click("cmdDisplay");
+        const int px3000 = Twips::px(3000), px3480 = Twips::px(3480), px5400 = Twips::px(5400);
+        const int px5880 = Twips::px(5880), px4800 = Twips::px(4800);
+        QCOMPARE(board(), (QStringList{
+                              QStringLiteral("Label3(0)@%1=sodium").arg(px3480),
+                              QStringLiteral("Label3(1)@%1=chlorine").arg(px5400),
+                              QStringLiteral("Label3(3)@%1=sodium chloride").arg(Twips::px(8880)),
+                              QStringLiteral("Picture1(0)@%1=plus.png").arg(px4800),
+                              QStringLiteral("Picture1(4)@%1=arrow.png").arg(Twips::px(7560)),
+                              QStringLiteral("Picture3(0)@%1=Na.bmp").arg(px3480),
+                              QStringLiteral("Picture3(1)@%1=Cl2.bmp").arg(px5880),
+                              QStringLiteral("Picture3(3)@%1=NaCl.bmp").arg(Twips::px(9240)),
+                              QStringLiteral("Text1(0)@%1=").arg(px3000),
+                              QStringLiteral("Text1(1)@%1=").arg(px5400),
+                              QStringLiteral("Text1(3)@%1=").arg(Twips::px(8760)),
+                          }));
+        type(0, "2");
+        type(3, " 2");
+        click("cmdCheck");
+        type(1, "1");
+        click("cmdCheck");
+        QCOMPARE(m_messages.texts, (QStringList{kMistake, kCorrect}));
+
+        const QStringList problem = board();
+        click("cmdDisplay2");
+        const QStringList both = board();
+        for (const QString &shown : problem)
+            QVERIFY2(both.contains(shown), qPrintable(shown));
+        QVERIFY(both.contains(QStringLiteral("Picture2(0)@%1=2.bmp").arg(px3000)));
+        QVERIFY(both.contains(QStringLiteral("Picture3(10)@%1=Cl2.bmp").arg(px5880)));
+        QVERIFY(both.contains(QStringLiteral("Picture2(3)@%1=2.bmp").arg(Twips::px(8640))));
+        type(1, "3");
+        click("cmdCheck");
+        QCOMPARE(m_messages.texts.last(), kMistake);
+    }
+
+    void typedTextShowsItsEquation() {
+        list()->lineEdit()->clear();
+        QTest::keyClicks(list()->lineEdit(), "D1  ");
+        click("cmdDisplay");
+        QVERIFY(m_messages.texts.isEmpty());
+        QCOMPARE(find<QLabel>("Label3(0)")->text(), QStringLiteral("water"));
+        QCOMPARE(find("Text1(0)")->x(), Twips::px(5400));
+        QVERIFY(boardShows("Text1(4)") && !boardShows("Text1(1)"));
+    }
+
+    void showAnswerReadsTheNewSelection() {
+        choose("S2  sodium + chlorine ------> sodium chloride");
+        click("cmdDisplay");
+        click("Option2");
+        choose("D1  water ------> hydrogen + oxygen");
+        click("cmdDisplay2");
+        QCOMPARE(find<PictureBox>("Picture3(11)")->fileName(), m_library.path("H2O.bmp"));
+        QCOMPARE(find<QLabel>("Label3(0)")->text(), QStringLiteral("sodium"));
+        type(0, "2");
+        type(3, "2");
+        type(4, "1");
+        click("cmdCheck");
+        QCOMPARE(m_messages.texts, QStringList{kCorrect});
+    }
+
+    // A text that names no record says so and leaves the board and the typed boxes as they are.
+    void textNamingNoRecordChangesNothing() {
+        choose("S2  sodium + chlorine ------> sodium chloride");
+        click("cmdDisplay");
+        type(0, "7");
+        const QStringList shown = board();
+        list()->setEditText("S99 no such equation");
+        click("cmdDisplay");
+        click("Option4");
+        click("cmdDisplay2");
+        QCOMPARE(board(), shown);
+        QCOMPARE(m_messages.texts.size(), 2);
+        QVERIFY2(m_messages.texts[0].contains("S99 .dat"), qPrintable(m_messages.texts[0]));
+        QVERIFY2(m_messages.texts[1].contains("Sele.dat"), qPrintable(m_messages.texts[1]));
+    }
+
+    void missingLibraryFilesKeepTheWindowUsable() {
+        LibraryFixture sparse(
+            {{"Decomposition.txt", "D1  water\r\n"},
+             {"D1  .dat", LibraryFixture::record("D1  water", {"2", "H2O", "", "", "", "", "2", "H2"})}});
+        m_window.reset();
+        open(sparse.folder());
+        QCOMPARE(m_messages.texts.size(), 1);
+        QVERIFY2(m_messages.texts[0].contains("Synthesis.txt"), qPrintable(m_messages.texts[0]));
+        QCOMPARE(entries(), QStringList());
+        QCOMPARE(list()->currentText(), kSelectAnEquation);
+
+        click("Option2");
+        choose("D1  water");
+        click("cmdDisplay");
+        QCOMPARE(m_messages.texts.size(), 2);
+        QVERIFY2(m_messages.texts[1].contains("names.txt"), qPrintable(m_messages.texts[1]));
+        // Without its picture file a formula is drawn in the box.
+        auto *formula = find<PictureBox>("Picture3(0)");
+        QVERIFY(formula->isVisible() && !formula->picture().isNull());
+        QVERIFY(boardShows("Text1(0)") && boardShows("Label3(0)"));
+        click("cmdDisplay2");
+        QVERIFY(!find<PictureBox>("Picture2(0)")->picture().isNull());
+        QCOMPARE(m_messages.texts.size(), 2);
+    }
+
+    void mainWindowOpensPractice() {
+        m_window.reset();
+        MainWindow main(m_state, m_library.folder(), m_messages);
+        registerWindows(main);
+        main.resize(1280, 800);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        main.findChild<QAction *>("mnuPractice")->trigger();
+        auto *practice = qobject_cast<PracticeWindow *>(main.openWindow("Form3"));
+        QVERIFY(practice);
+        QVERIFY(main.area()->activeSubWindow()->isMaximized());
+        QCOMPARE(m_state.CurrentListFile, QStringLiteral("Synthesis.txt"));
+        practice->findChild<QAction *>("mnuExit")->trigger();
+        QCoreApplication::processEvents();
+        QVERIFY(!main.openWindow("Form3"));
+    }
+};
+
+QTEST_MAIN(PracticeWindowTest)
+#include "tst_practice_window.moc"

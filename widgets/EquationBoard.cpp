@@ -1,0 +1,142 @@
+#include "widgets/EquationBoard.h"
+
+#include "library/EquationLibrary.h"
+#include "library/FormulaPicture.h"
+#include "library/ProgramState.h"
+#include "platform/LibraryFolder.h"
+#include "widgets/FramedPictureBox.h"
+#include "widgets/Twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+EquationBoard::EquationBoard(QWidget *canvas, BoardColumn column, const ProgramState &state,
+                             const LibraryFolder &folder)
+    : m_layout(column), m_state(state), m_folder(folder) {
+    for (const BoardControl &control : m_layout.controls()) {
+        QWidget *widget = create(control, canvas);
+        m_controls.insert(control.name, widget);
+        if (control.role == BoardRole::CoefficientBox)
+            m_boxes.append(static_cast<QLineEdit *>(widget));
+        else if (control.role == BoardRole::NameLabel)
+            m_nameLabels.append(static_cast<QLabel *>(widget));
+    }
+}
+
+QWidget *EquationBoard::create(const BoardControl &control, QWidget *canvas) const {
+    QWidget *widget = nullptr;
+    QPalette::ColorRole fillRole = QPalette::Window;
+    switch (control.role) {
+    case BoardRole::CoefficientBox: {
+        auto *box = new QLineEdit(canvas);
+        box->setAlignment(control.alignment);
+        fillRole = QPalette::Base;
+        widget = box;
+        break;
+    }
+    case BoardRole::NameLabel:
+    case BoardRole::Band:
+    case BoardRole::Heading: {
+        auto *label = new QLabel(control.text, canvas);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(control.alignment);
+        widget = label;
+        break;
+    }
+    case BoardRole::FormulaPicture:
+    case BoardRole::NumberPicture:
+    case BoardRole::PlusSign:
+    case BoardRole::ArrowSign: {
+        PictureBox *picture = control.bordered ? new FramedPictureBox(canvas) : new PictureBox(canvas);
+        if (control.role == BoardRole::PlusSign)
+            picture->load(QStringLiteral(":/widgets/plus.png"));
+        else if (control.role == BoardRole::ArrowSign)
+            picture->load(QStringLiteral(":/widgets/arrow.png"));
+        widget = picture;
+        break;
+    }
+    }
+    widget->setObjectName(control.name);
+    widget->setFont(Twips::font(QStringLiteral("MS Sans Serif"), control.points, control.bold));
+    Twips::place(widget, control.place.x(), control.place.y(), control.place.width(), control.place.height());
+    if (control.fill != BoardFill::Default) {
+        QPalette palette = widget->palette();
+        palette.setColor(fillRole, control.fill == BoardFill::Colour
+                                       ? control.colour
+                                       : canvas->palette().color(QPalette::Base));
+        widget->setPalette(palette);
+        widget->setAutoFillBackground(true);
+    }
+    widget->setVisible(!control.onRow());
+    return widget;
+}
+
+void EquationBoard::ClearBoard() {
+    for (const BoardControl &control : m_layout.controls())
+        if (control.onRow())
+            m_controls.value(control.name)->hide();
+    for (QLabel *label : std::as_const(m_nameLabels))
+        label->clear();
+}
+
+QStringList EquationBoard::ShowProblemRow() {
+    const QStringList missing = showRow(m_layout.problemRow(m_state.CurrentEquation));
+    for (QLineEdit *box : std::as_const(m_boxes))
+        box->clear();
+    return missing;
+}
+
+QStringList EquationBoard::ShowAnswerRow() {
+    return showRow(m_layout.answerRow(m_state.CurrentEquation));
+}
+
+QStringList EquationBoard::showRow(const QList<BoardPiece> &pieces) {
+    for (const BoardControl &control : m_layout.controls())
+        if (control.onRow())
+            Twips::move(m_controls.value(control.name), m_layout.left(control.name, m_state.CurrentEquation),
+                        control.place.y());
+    QStringList missing;
+    for (const BoardPiece &piece : pieces) {
+        QWidget *widget = m_controls.value(piece.control);
+        if (piece.picture != BoardPiece::Picture::None) {
+            const QString missingFile = loadPicture(static_cast<PictureBox *>(widget), piece);
+            if (!missingFile.isEmpty())
+                missing.append(missingFile);
+        }
+        widget->show();
+    }
+    return missing;
+}
+
+QString EquationBoard::loadPicture(PictureBox *box, const BoardPiece &piece) const {
+    const auto slot = static_cast<std::size_t>(piece.slot);
+    const QString &symbol = m_state.CurrentEquation.symbol[slot];
+    const bool formula = piece.picture == BoardPiece::Picture::Formula;
+    const QString file =
+        formula ? compoundPictureName(symbol) : numberPictureName(m_state.CurrentEquation.coefficient[slot]);
+    const Result<QString> path = m_folder.pathOf(file);
+    if (path.ok() && box->load(path.value()))
+        return {};
+    // The number picture shows the digits that name its file: the last one or two of the coefficient.
+    const QImage drawn =
+        formula ? renderFormulaPicture(symbol) : renderNumberPicture(file.chopped(4).toInt());
+    box->setPicture(QPixmap::fromImage(drawn));
+    return file;
+}
+
+Status EquationBoard::ShowNames() {
+    const Result<NamesTable> names = ReadNamesTable(m_folder);
+    if (!names.ok())
+        return Status::of(names);
+    for (qsizetype slot = 0; slot < m_nameLabels.size(); ++slot)
+        m_nameLabels[slot]->setText(
+            NameOfSymbol(names.value(), m_state.CurrentEquation.symbol[static_cast<std::size_t>(slot)]));
+    return Status::success();
+}
+
+TypedCoefficients EquationBoard::typedCoefficients() const {
+    TypedCoefficients typed;
+    for (qsizetype slot = 0; slot < m_boxes.size(); ++slot)
+        typed[static_cast<std::size_t>(slot)] = m_boxes[slot]->text();
+    return typed;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "library/AnswerCheck.h"
+#include "library/BoardLayout.h"
+#include "library/Result.h"
+
+#include <QHash>
+#include <QList>
+#include <QStringList>
+
+class LibraryFolder;
+class PictureBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+struct ProgramState;
+
+// One window's equation board: the controls of its column of the board's layout, made as
+// children of the window's canvas under their own names, so that they stand in canvas
+// coordinates and findChild reaches them from the window. The equation shown is always the
+// program's CurrentEquation. A window keeps one as a member and calls the four operations from
+// its handlers; the board starts blank.
+class EquationBoard {
+public:
+    EquationBoard(QWidget *canvas, BoardColumn column, const ProgramState &state,
+                  const LibraryFolder &folder);
+
+    // Hides every control of both rows and every name label, and empties the labels.
+    void ClearBoard();
+    // Put every control where CurrentEquation needs it, then show the problem row (with empty
+    // coefficient boxes) or the answer row, and the name labels of the used slots. Neither hides
+    // anything. A missing picture file is drawn from its symbol or coefficient instead; the
+    // names of those files are returned (empty when every picture was found).
+    QStringList ShowProblemRow();
+    QStringList ShowAnswerRow();
+    // Sets the six name labels from "names.txt"; when it cannot be read they stay as they are.
+    Status ShowNames();
+
+    TypedCoefficients typedCoefficients() const;
+    const BoardLayout &layout() const { return m_layout; }
+
+private:
+    QWidget *create(const BoardControl &control, QWidget *canvas) const;
+    QStringList showRow(const QList<BoardPiece> &pieces);
+    // Loads the piece's picture file, or draws it when the file is missing; gives the missing name.
+    QString loadPicture(PictureBox *box, const BoardPiece &piece) const;
+
+    BoardLayout m_layout;
+    const ProgramState &m_state;
+    const LibraryFolder &m_folder;
+    QHash<QString, QWidget *> m_controls;
+    QList<QLineEdit *> m_boxes;   // Text1(0) to Text1(5); none in a window without a problem row
+    QList<QLabel *> m_nameLabels; // Label3(0) to Label3(5)
+};
