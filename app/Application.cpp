@@ -2,6 +2,9 @@
 
 #include "app/WindowCatalog.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 Application::Application(const QString &libraryFolder)
     : m_folder(libraryFolder), m_mainWindow(std::make_unique<MainWindow>(m_state, m_folder, m_messages)) {
     m_messages.setParent(m_mainWindow.get());
@@ -9,6 +12,9 @@ Application::Application(const QString &libraryFolder)
 }
 
 void Application::start() {
+    // Fill the screen even where no window manager honours "maximised".
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        m_mainWindow->setGeometry(screen->availableGeometry());
     m_mainWindow->showMaximized();
     m_mainWindow->open(QStringLiteral("frmWelcome"));
 }

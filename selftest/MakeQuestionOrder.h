@@ -1,0 +1,14 @@
+#pragma once
+
+#include "library/ProgramState.h"
+#include "library/Result.h"
+#include "platform/LibraryFolder.h"
+#include "platform/RandomSource.h"
+
+// At most this many master-list lines take part in a test.
+inline constexpr int kQuestionPool = 100;
+
+// Reads "Master.txt" line by line into MasterKeys (the first four characters of each line) and
+// draws QuestionOrder: a random permutation of the first min(lines, 100) line indexes. Draws are
+// whole numbers below the pool size; a repeated draw is dropped, so no line is asked twice.
+Status MakeQuestionOrder(ProgramState &state, const LibraryFolder &folder, RandomSource &random);

@@ -1,0 +1,93 @@
+#include "selftest/SelfTestSession.h"
+
+#include "library/EquationLibrary.h"
+#include "library/TypedCoefficient.h"
+#include "selftest/MakeQuestionOrder.h"
+
+#include <algorithm>
+
+SelfTestSession::SelfTestSession(ProgramState &state, const LibraryFolder &folder, RandomSource &random)
+    : m_state(state), m_folder(folder), m_random(random) {}
+
+void SelfTestSession::open() {
+    m_stage = Stage::Idle;
+    m_results = {};
+    m_state.QuestionCount = 5;
+    m_state.CurrentListFile = QStringLiteral("Synthesis.txt");
+}
+
+void SelfTestSession::chooseQuestionCount(int count) { m_state.QuestionCount = count; }
+
+int SelfTestSession::questionsInTest() const {
+    return std::min<int>(m_state.QuestionCount, m_state.QuestionOrder.size());
+}
+
+Status SelfTestSession::start() {
+    m_state.QuestionNumber = 0;
+    const Result<int> master = WriteMasterList(m_folder);
+    if (!master.ok())
+        return Status::failure(master.error());
+    const Status drawn = MakeQuestionOrder(m_state, m_folder, m_random);
+    if (!drawn.ok())
+        return drawn;
+    if (m_state.QuestionOrder.isEmpty())
+        return Status::failure(QStringLiteral("The equation lists hold no equations, so there is nothing to "
+                                              "test. Add equations to the library and click Start again."));
+    m_correct = 0;
+    m_wrong = 0;
+    m_results = {QString::number(questionsInTest()), QStringLiteral("0"), QStringLiteral("0"),
+                 QStringLiteral("0")};
+    m_stage = Stage::WaitingForQuestion;
+    return Status::success();
+}
+
+Result<SelfTestSession::Next> SelfTestSession::showProblem() {
+    if (m_state.QuestionNumber >= questionsInTest()) {
+        stop();
+        return Next::TestOver;
+    }
+    ++m_state.QuestionNumber;
+    const Status read = readCurrentQuestion();
+    if (!read.ok())
+        return Result<Next>::failure(read.error());
+    m_stage = Stage::QuestionShown;
+    return Next::QuestionShown;
+}
+
+bool SelfTestSession::checkAnswer(const QStringList &typed) {
+    bool correct = true;
+    for (int slot = 0; slot < EquationRecord::kSlots; ++slot)
+        correct = correct && ReadTypedCoefficient(typed.value(slot)) ==
+                                 m_state.CurrentEquation.coefficient[static_cast<std::size_t>(slot)];
+    (correct ? m_correct : m_wrong) += 1;
+    m_results.correct = QString::number(m_correct);
+    m_results.wrong = QString::number(m_wrong);
+    // The divisor is the whole test's question count, not the questions answered so far.
+    m_results.percent = QString::number(100 * m_correct / std::max(1, questionsInTest()));
+    m_stage = Stage::AnswerChecked;
+    return correct;
+}
+
+Status SelfTestSession::showAnswer() {
+    const Status read = readCurrentQuestion();
+    if (read.ok())
+        m_stage = Stage::WaitingForQuestion;
+    return read;
+}
+
+Status SelfTestSession::readCurrentQuestion() {
+    const int line = m_state.QuestionOrder.value(m_state.QuestionNumber - 1);
+    const Result<EquationRecord> record = ReadEquationRecord(m_folder, m_state.MasterKeys.value(line));
+    if (record.ok()) {
+        m_state.CurrentEquation = record.value();
+        return Status::success();
+    }
+    stop();
+    return Status::failure(record.error() + QStringLiteral(" The test has been stopped; click Start to begin a "
+                                                           "new one."));
+}
+
+void SelfTestSession::stop() {
+    m_stage = Stage::Idle;
+    m_results = {};
+}

@@ -1,0 +1,222 @@
+#include "library/EquationType.h"
+#include "selftest/SelfTestSession.h"
+#include "tests/support/LibraryFixture.h"
+
+#include <QtTest>
+
+#include <random>
+
+namespace {
+using Stage = SelfTestSession::Stage;
+using Next = SelfTestSession::Next;
+
+// Reproducible draws: reseeding "from the clock" restarts the same sequence.
+class SeededRandom : public RandomSource {
+public:
+    explicit SeededRandom(unsigned seed) : m_seed(seed) {}
+    void seedFromClock() override { m_engine.seed(m_seed); }
+    double next() override { return std::uniform_real_distribution<double>(0.0, 1.0)(m_engine); }
+
+private:
+    unsigned m_seed;
+    std::mt19937 m_engine;
+};
+
+// A library of `count` one-to-one equations spread over the five lists; equation n has the
+// coefficients n, 1 so that a question can be recognised by its first coefficient.
+void fillLibrary(LibraryFixture &library, int count) {
+    QMap<QString, QByteArray> lists;
+    for (const EquationTypeInfo &type : allEquationTypes())
+        lists[type.listFile] = "";
+    for (int n = 1; n <= count; ++n) {
+        const EquationTypeInfo &type = allEquationTypes()[static_cast<std::size_t>(n % 5)];
+        const QString title = QStringLiteral("%1%2").arg(type.letter).arg(n).leftJustified(4) + " x ------> y";
+        lists[type.listFile] += title.toLatin1() + "\r\n";
+        library.write(title.left(4) + ".dat", LibraryFixture::record(title, {QByteArray::number(n), "X", "", "", "", "", "1", "Y"}));
+    }
+    for (auto it = lists.cbegin(); it != lists.cend(); ++it)
+        library.write(it.key(), it.value());
+}
+
+QStringList answer(double first) { return {QString::number(first), "", "", "1", "", ""}; }
+} // namespace
+
+class SelfTestSessionTest : public QObject {
+    Q_OBJECT
+
+    // Runs one question through its three steps; returns the question's first coefficient.
+    static double askAndAnswer(SelfTestSession &session, ProgramState &state, bool rightly) {
+        const Result<Next> next = session.showProblem();
+        if (!next.ok() || next.value() != Next::QuestionShown)
+            return -1;
+        const double asked = state.CurrentEquation.coefficient[0];
+        session.checkAnswer(answer(rightly ? asked : asked + 1));
+        session.showAnswer();
+        return asked;
+    }
+
+private slots:
+    void orderIsPermutationOfFirstHundredLines() {
+        LibraryFixture library;
+        fillLibrary(library, 130);
+        for (unsigned seed : {1u, 2u, 3u}) {
+            ProgramState state;
+            SeededRandom random(seed);
+            SelfTestSession session(state, library.folder(), random);
+            session.open();
+            QVERIFY(session.start().ok());
+            QCOMPARE(state.MasterKeys.size(), 130);
+            QList<int> sorted = state.QuestionOrder;
+            std::sort(sorted.begin(), sorted.end());
+            QList<int> expected(100);
+            std::iota(expected.begin(), expected.end(), 0);
+            QCOMPARE(sorted, expected);
+        }
+    }
+
+    void buttonStatesThroughATest() {
+        LibraryFixture library;
+        fillLibrary(library, 120);
+        ProgramState state;
+        SeededRandom random(7);
+        SelfTestSession session(state, library.folder(), random);
+        session.open();
+        QCOMPARE(session.stage(), Stage::Idle);
+        QCOMPARE(session.results().texts(), QStringList(4, QString()));
+        session.chooseQuestionCount(20);
+        QVERIFY(session.start().ok());
+        QCOMPARE(session.stage(), Stage::WaitingForQuestion);
+        QCOMPARE(session.results().texts(), (QStringList{"20", "0", "0", "0"}));
+        QSet<double> asked;
+        for (int q = 1; q <= 20; ++q) {
+            QCOMPARE(session.showProblem().value(), Next::QuestionShown);
+            QCOMPARE(session.stage(), Stage::QuestionShown);
+            asked.insert(state.CurrentEquation.coefficient[0]);
+            session.checkAnswer(answer(state.CurrentEquation.coefficient[0]));
+            QCOMPARE(session.stage(), Stage::AnswerChecked);
+            QVERIFY(session.showAnswer().ok());
+            QCOMPARE(session.stage(), Stage::WaitingForQuestion);
+        }
+        QCOMPARE(asked.size(), 20);
+        QCOMPARE(session.results().texts(), (QStringList{"20", "20", "0", "100"}));
+        QCOMPARE(session.showProblem().value(), Next::TestOver);
+        QCOMPARE(session.stage(), Stage::Idle);
+        QCOMPARE(session.results().texts(), QStringList(4, QString()));
+        QCOMPARE(state.QuestionCount, 20);
+        QVERIFY(session.start().ok());
+    }
+
+    void percentDividesByTheWholeTest_data() {
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<QString>("percent");
+        QTest::newRow("20 questions, 1 right") << 20 << 1 << "5";
+        QTest::newRow("15 questions, 14 right") << 15 << 14 << "93";
+        QTest::newRow("15 questions, 3 right") << 15 << 3 << "20";
+        QTest::newRow("15 questions, 2 right") << 15 << 2 << "13";
+    }
+    void percentDividesByTheWholeTest() {
+        QFETCH(int, questions);
+        QFETCH(int, right);
+        QFETCH(QString, percent);
+        LibraryFixture library;
+        fillLibrary(library, 100);
+        ProgramState state;
+        SeededRandom random(3);
+        SelfTestSession session(state, library.folder(), random);
+        session.open();
+        session.chooseQuestionCount(questions);
+        QVERIFY(session.start().ok());
+        for (int q = 0; q < right; ++q)
+            askAndAnswer(session, state, true);
+        QCOMPARE(session.results().percent, percent);
+        askAndAnswer(session, state, false);
+        QCOMPARE(session.results().correct, QString::number(right));
+        QCOMPARE(session.results().wrong, QStringLiteral("1"));
+        QCOMPARE(session.results().percent, percent);
+    }
+
+    void emptyBoxForCoefficientOneIsWrong() {
+        LibraryFixture library;
+        fillLibrary(library, 100);
+        ProgramState state;
+        SeededRandom random(5);
+        SelfTestSession session(state, library.folder(), random);
+        session.open();
+        QVERIFY(session.start().ok());
+        session.showProblem();
+        const QString first = QString::number(state.CurrentEquation.coefficient[0]);
+        QVERIFY(!session.checkAnswer({first, "", "", "", "", ""}));
+        QVERIFY(session.checkAnswer({first + ".0", "", "", "1x", "", ""}));
+    }
+
+    void fewerQuestionsChosenDuringTheTestEndItEarlier() {
+        LibraryFixture library;
+        fillLibrary(library, 100);
+        ProgramState state;
+        SeededRandom random(11);
+        SelfTestSession session(state, library.folder(), random);
+        session.open();
+        session.chooseQuestionCount(10);
+        QVERIFY(session.start().ok());
+        for (int q = 0; q < 7; ++q)
+            askAndAnswer(session, state, true);
+        session.chooseQuestionCount(5);
+        QCOMPARE(session.results().questions, QStringLiteral("10"));
+        QCOMPARE(session.showProblem().value(), Next::TestOver);
+    }
+
+    void shortLibraryEndsAfterItsLastEquation() {
+        LibraryFixture library;
+        fillLibrary(library, 3);
+        ProgramState state;
+        state.MasterKeys = QStringList(50, "S1  "); // left from an earlier, longer list
+        SeededRandom random(13);
+        SelfTestSession session(state, library.folder(), random);
+        session.open();
+        QVERIFY(session.start().ok());
+        QCOMPARE(session.results().questions, QStringLiteral("3"));
+        QSet<double> asked;
+        for (int q = 0; q < 3; ++q)
+            asked.insert(askAndAnswer(session, state, true));
+        QCOMPARE(asked, (QSet<double>{1, 2, 3}));
+        QCOMPARE(session.results().percent, QStringLiteral("100"));
+        QCOMPARE(session.showProblem().value(), Next::TestOver);
+    }
+
+    void missingFilesLeaveStartAvailable() {
+        LibraryFixture library;
+        fillLibrary(library, 100);
+        ProgramState state;
+        SeededRandom random(17);
+        SelfTestSession session(state, library.folder(), random);
+        session.open();
+        QFile::remove(library.path("Ionic.txt"));
+        const Status started = session.start();
+        QVERIFY(!started.ok() && started.error().contains("Ionic.txt"));
+        QCOMPARE(session.stage(), Stage::Idle);
+
+        library.write("Ionic.txt", "");
+        for (const QString &record : QDir(library.folder().dir()).entryList({"*.dat"}))
+            QFile::remove(library.path(record));
+        QVERIFY(session.start().ok());
+        const Result<Next> next = session.showProblem();
+        QVERIFY(!next.ok() && next.error().contains(".dat"));
+        QCOMPARE(session.stage(), Stage::Idle);
+        QVERIFY(session.start().ok());
+    }
+
+    void emptyLibraryCannotStart() {
+        LibraryFixture library;
+        fillLibrary(library, 0);
+        ProgramState state;
+        SeededRandom random(1);
+        SelfTestSession session(state, library.folder(), random);
+        session.open();
+        QVERIFY(!session.start().ok());
+        QCOMPARE(session.stage(), Stage::Idle);
+    }
+};
+
+QTEST_GUILESS_MAIN(SelfTestSessionTest)
+#include "tst_self_test_session.moc"
