@@ -9,10 +9,12 @@
 #include "pages/ResourcesPage.h"
 #include "pages/SampleProblemWindow.h"
 #include "practice/PracticeWindow.h"
+#include "selftest/SelfTestWindow.h"
 
 void registerWindows(MainWindow &mainWindow) {
     mainWindow.registerWindow(QStringLiteral("frmWelcome"), [](WindowContext &) { return new WelcomePage; });
     mainWindow.registerWindow(QStringLiteral("Form3"), [](WindowContext &c) { return new PracticeWindow(c); });
+    mainWindow.registerWindow(QStringLiteral("Form4"), [](WindowContext &c) { return new SelfTestWindow(c); });
     mainWindow.registerWindow(QStringLiteral("frmhelp"),
                               [](WindowContext &c) { return new HelpPage(c.navigator); });
     mainWindow.registerWindow(QStringLiteral("frmDirections"),

@@ -1,7 +1,6 @@
 #include "selftest/SelfTestSession.h"
 
 #include "library/EquationLibrary.h"
-#include "library/TypedCoefficient.h"
 #include "selftest/MakeQuestionOrder.h"
 
 #include <algorithm>
@@ -54,11 +53,8 @@ Result<SelfTestSession::Next> SelfTestSession::showProblem() {
     return Next::QuestionShown;
 }
 
-bool SelfTestSession::checkAnswer(const QStringList &typed) {
-    bool correct = true;
-    for (int slot = 0; slot < EquationRecord::kSlots; ++slot)
-        correct = correct && ReadTypedCoefficient(typed.value(slot)) ==
-                                 m_state.CurrentEquation.coefficient[static_cast<std::size_t>(slot)];
+bool SelfTestSession::checkAnswer(const TypedCoefficients &typed) {
+    const bool correct = CoefficientsAreCorrect(typed, m_state.CurrentEquation);
     (correct ? m_correct : m_wrong) += 1;
     m_results.correct = QString::number(m_correct);
     m_results.wrong = QString::number(m_wrong);

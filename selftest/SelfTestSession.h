@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/AnswerCheck.h"
 #include "library/ProgramState.h"
 #include "library/Result.h"
 #include "platform/LibraryFolder.h"
@@ -33,7 +34,7 @@ public:
     // whose record cannot be read abandons the test (Idle, so Start works again).
     Result<Next> showProblem();
     // Scores the typed coefficients of slots 1 to 6 once; true when all six are right.
-    bool checkAnswer(const QStringList &typed);
+    bool checkAnswer(const TypedCoefficients &typed);
     // Reads the question's record again for the answer row.
     Status showAnswer();
 

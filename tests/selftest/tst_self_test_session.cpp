@@ -38,7 +38,7 @@ void fillLibrary(LibraryFixture &library, int count) {
         library.write(it.key(), it.value());
 }
 
-QStringList answer(double first) { return {QString::number(first), "", "", "1", "", ""}; }
+TypedCoefficients answer(double first) { return {QString::number(first), "", "", "1", "", ""}; }
 } // namespace
 
 class SelfTestSessionTest : public QObject {

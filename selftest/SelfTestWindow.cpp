@@ -1,0 +1,151 @@
+#include "selftest/SelfTestWindow.h"
+
+#include "widgets/Controls.h"
+#include "widgets/Twips.h"
+#include "widgets/WindowContext.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+const QString kSansSerif = QStringLiteral("MS Sans Serif");
+const QColor kResultsYellow(255, 255, 192);
+} // namespace
+
+SelfTestWindow::SelfTestWindow(WindowContext &context, std::unique_ptr<RandomSource> random)
+    : ChildWindow({QStringLiteral("Form4"), tr("Self Testing Module"), true, {}, {15375, 10215}}),
+      m_messages(context.messages), m_random(std::move(random)),
+      m_session(context.state, context.folder, *m_random),
+      m_board(canvas(), BoardColumn::SelfTest, context.state, context.folder) {
+    connect(addMenuAction(QStringLiteral("mnuDir"), tr("Directions")), &QAction::triggered, this,
+            [&navigator = context.navigator] { navigator.open(QStringLiteral("frmDirections")); });
+    addExitMenu(context.navigator);
+
+    Controls::label(canvas(), QStringLiteral("Label2"), tr("Self Evaluation"), {5760, 120, 2175, 495},
+                    Twips::font(kSansSerif, 12, true));
+    addButtons();
+    addQuestionCountOptions();
+    addResultsFrame();
+
+    m_session.open();
+    refresh();
+}
+
+void SelfTestWindow::addButtons() {
+    const auto add = [this](const char *name, const QString &caption, const QRect &twips, void (SelfTestWindow::*handler)()) {
+        QPushButton *button = Controls::button(canvas(), QString::fromLatin1(name), caption, twips);
+        connect(button, &QPushButton::clicked, this, handler);
+        return button;
+    };
+    m_showProblem = add("cmdDisplay", tr("Show Problem"), {5520, 4560, 1455, 615}, &SelfTestWindow::showProblem);
+    m_check = add("cmdCheck", tr("Check Answer"), {7560, 4560, 1575, 615}, &SelfTestWindow::checkAnswer);
+    m_showAnswer = add("cmdDisplay2", tr("Show Answer"), {9600, 4560, 1455, 615}, &SelfTestWindow::showAnswer);
+    m_start = add("cmdStart", tr("Start"), {7440, 6600, 1575, 615}, &SelfTestWindow::start);
+}
+
+void SelfTestWindow::addQuestionCountOptions() {
+    auto *frame = new QGroupBox(tr("Number ofTest Question"), canvas());
+    frame->setObjectName(QStringLiteral("Frame2"));
+    Twips::place(frame, 6000, 5520, 4575, 855);
+    struct Choice {
+        int count, left, width;
+    };
+    const Choice choices[] = {{5, 240, 735}, {10, 1080, 735}, {15, 2160, 615}, {20, 3000, 615}};
+    int index = 6;
+    for (const Choice &choice : choices) {
+        QRadioButton *option = Controls::option(frame, QStringLiteral("Option%1").arg(index++),
+                                                QString::number(choice.count), {choice.left, 360, choice.width, 375});
+        option->setChecked(choice.count == 5);
+        connect(option, &QRadioButton::clicked, this, [this, count = choice.count] { m_session.chooseQuestionCount(count); });
+    }
+}
+
+void SelfTestWindow::addResultsFrame() {
+    auto *frame = new QGroupBox(tr("Test Results"), canvas());
+    frame->setObjectName(QStringLiteral("Frame3"));
+    frame->setFont(Twips::font(kSansSerif, 9.75, true));
+    frame->setAutoFillBackground(true);
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::Window, kResultsYellow);
+    frame->setPalette(palette);
+    Twips::place(frame, 6360, 7560, 3735, 2655);
+
+    struct Row {
+        int captionIndex;
+        const char *caption;
+        int captionTop, captionWidth, valueTop, valueWidth;
+    };
+    const Row rows[] = {{0, "No. Question", 360, 1455, 360, 975},
+                        {1, "Correct", 840, 1455, 840, 855},
+                        {2, "Wrong", 1320, 1455, 1320, 975},
+                        {4, "Percent", 1800, 1095, 1920, 855}};
+    const QFont font = Twips::font(kSansSerif, 8.25, true);
+    int valueIndex = 0;
+    for (const Row &row : rows) {
+        Controls::label(frame, QStringLiteral("Label7(%1)").arg(row.captionIndex), tr(row.caption),
+                        {720, row.captionTop, row.captionWidth, 375}, font);
+        m_results.append(Controls::label(frame, QStringLiteral("Label8(%1)").arg(valueIndex++), QString(),
+                                         {2520, row.valueTop, row.valueWidth, 375}, font));
+    }
+}
+
+void SelfTestWindow::start() {
+    const Status started = m_session.start();
+    if (!started.ok())
+        m_messages.problem(started.error());
+    refresh();
+}
+
+void SelfTestWindow::showProblem() {
+    const Result<SelfTestSession::Next> next = m_session.showProblem();
+    if (!next.ok())
+        return abandon(next.error());
+    if (next.value() == SelfTestSession::Next::TestOver) {
+        // The results stay on view until the student has read the message.
+        m_messages.message(tr("The test is over."));
+        m_board.ClearBoard();
+        refresh();
+        return;
+    }
+    m_board.ClearBoard();
+    m_board.ShowProblemRow();
+    refresh();
+    const Status names = m_board.ShowNames();
+    if (!names.ok())
+        m_messages.problem(names.error());
+}
+
+void SelfTestWindow::checkAnswer() {
+    const bool correct = m_session.checkAnswer(m_board.typedCoefficients());
+    m_messages.message(correct ? tr("Your solution is correct.") : tr("There is a mistake."));
+    refresh();
+}
+
+void SelfTestWindow::showAnswer() {
+    const Status read = m_session.showAnswer();
+    if (!read.ok())
+        return abandon(read.error());
+    m_board.ShowAnswerRow();
+    refresh();
+}
+
+void SelfTestWindow::abandon(const QString &message) {
+    m_board.ClearBoard();
+    refresh();
+    m_messages.problem(message);
+}
+
+void SelfTestWindow::refresh() {
+    using Stage = SelfTestSession::Stage;
+    const Stage stage = m_session.stage();
+    m_start->setEnabled(stage == Stage::Idle);
+    m_showProblem->setEnabled(stage == Stage::WaitingForQuestion);
+    m_check->setEnabled(stage == Stage::QuestionShown);
+    m_showAnswer->setEnabled(stage == Stage::AnswerChecked);
+    const QStringList texts = m_session.results().texts();
+    for (int i = 0; i < m_results.size(); ++i)
+        m_results[i]->setText(texts[i]);
+}

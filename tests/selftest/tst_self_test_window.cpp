@@ -1,0 +1,167 @@
+#include "selftest/SelfTestWindow.h"
+#include "tests/support/LibraryFixture.h"
+#include "tests/support/RecordingMessages.h"
+#include "widgets/WindowContext.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+namespace {
+class NoNavigation : public Navigator {
+public:
+    void open(const QString &name) override { opened.append(name); }
+    void close(const QString &) override {}
+    QStringList opened;
+};
+
+class FixedRandom : public RandomSource {
+public:
+    void seedFromClock() override { m_next = 0.05; }
+    double next() override { return m_next = m_next + 0.37 - int(m_next + 0.37); }
+
+private:
+    double m_next = 0.05;
+};
+
+// Equation n is "n X -> 1 Y" (one compound each side) in the Synthesis list.
+void fillLibrary(LibraryFixture &library, int count) {
+    QByteArray synthesis;
+    for (int n = 1; n <= count; ++n) {
+        const QString title = QStringLiteral("S%1").arg(n).leftJustified(4) + " x ------> y";
+        synthesis += title.toLatin1() + "\r\n";
+        library.write(title.left(4) + ".dat", LibraryFixture::record(title, {QByteArray::number(n), "X", "", "", "", "", "1", "Y"}));
+    }
+    library.write("Synthesis.txt", synthesis);
+    for (const char *list : {"Decomposition.txt", "Replacement.txt", "Ionic.txt", "Organic.txt"})
+        library.write(list, "");
+    library.write("names.txt", "X\r\nex\r\nY\r\nwhy\r\n");
+}
+} // namespace
+
+class SelfTestWindowTest : public QObject {
+    Q_OBJECT
+
+    LibraryFixture m_library;
+    ProgramState m_state;
+    RecordingMessages m_messages;
+    NoNavigation m_navigator;
+    WindowContext m_context{m_state, m_library.folder(), m_messages, m_navigator};
+    std::unique_ptr<SelfTestWindow> m_window;
+
+    template <typename T> T *find(const QString &name) const { return m_window->findChild<T *>(name); }
+    void click(const QString &button) { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
+    QString enabledButtons() const {
+        QStringList names;
+        for (const char *name : {"cmdStart", "cmdDisplay", "cmdCheck", "cmdDisplay2"})
+            if (find<QPushButton>(name)->isEnabled())
+                names << name;
+        return names.join(' ');
+    }
+    QStringList results() const {
+        QStringList texts;
+        for (int i = 0; i < 4; ++i)
+            texts << find<QLabel>(QStringLiteral("Label8(%1)").arg(i))->text();
+        return texts;
+    }
+    int visibleBoardControls() const {
+        int visible = 0;
+        for (QWidget *child : m_window->canvas()->findChildren<QWidget *>())
+            if (child->objectName().contains('(') && child->isVisible() && !child->objectName().startsWith("Label1(") &&
+                !child->objectName().startsWith("Label7(") && !child->objectName().startsWith("Label8("))
+                ++visible;
+        return visible;
+    }
+    // Shows, answers (rightly or not) and reveals one question.
+    void answerQuestion(bool rightly) {
+        click("cmdDisplay");
+        const double first = m_state.CurrentEquation.coefficient[0];
+        find<QLineEdit>("Text1(0)")->setText(QString::number(rightly ? first : first + 1));
+        find<QLineEdit>("Text1(3)")->setText("1");
+        click("cmdCheck");
+        click("cmdDisplay2");
+    }
+
+private slots:
+    void init() {
+        m_messages.texts.clear();
+        m_window = std::make_unique<SelfTestWindow>(m_context, std::make_unique<FixedRandom>());
+        m_window->resize(1100, 750);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    void cleanup() { m_window.reset(); }
+
+    void opensIdle() {
+        fillLibrary(m_library, 10);
+        QCOMPARE(enabledButtons(), QStringLiteral("cmdStart"));
+        QVERIFY(find<QRadioButton>("Option6")->isChecked());
+        QCOMPARE(results(), QStringList(4, QString()));
+        QCOMPARE(visibleBoardControls(), 0);
+        QCOMPARE(m_state.CurrentListFile, QStringLiteral("Synthesis.txt"));
+    }
+
+    void runsATestToItsEnd() {
+        fillLibrary(m_library, 10);
+        QTest::mouseClick(find<QRadioButton>("Option9"), Qt::LeftButton);
+        QTest::mouseClick(find<QRadioButton>("Option6"), Qt::LeftButton);
+        click("cmdStart");
+        QCOMPARE(results(), (QStringList{"5", "0", "0", "0"}));
+        QCOMPARE(enabledButtons(), QStringLiteral("cmdDisplay"));
+        click("cmdDisplay");
+        QCOMPARE(enabledButtons(), QStringLiteral("cmdCheck"));
+        QVERIFY(find<QLineEdit>("Text1(0)")->isVisible() && !find<QWidget>("Picture2(0)")->isVisible());
+        find<QLineEdit>("Text1(0)")->setText(QString::number(m_state.CurrentEquation.coefficient[0]));
+        find<QLineEdit>("Text1(3)")->setText(" 1");
+        click("cmdCheck");
+        QCOMPARE(enabledButtons(), QStringLiteral("cmdDisplay2"));
+        QCOMPARE(results(), (QStringList{"5", "1", "0", "20"}));
+        click("cmdDisplay2");
+        QCOMPARE(enabledButtons(), QStringLiteral("cmdDisplay"));
+        QVERIFY(find<QWidget>("Picture2(0)")->isVisible());
+        QCOMPARE(find<QLineEdit>("Text1(3)")->text(), QStringLiteral(" 1"));
+        for (int q = 2; q <= 5; ++q)
+            answerQuestion(q % 2 == 0);
+        QCOMPARE(results(), (QStringList{"5", "3", "2", "60"}));
+        click("cmdDisplay");
+        QCOMPARE(m_messages.texts.last(), QStringLiteral("The test is over."));
+        QCOMPARE(m_messages.texts.count("Your solution is correct."), 3);
+        QCOMPARE(m_messages.texts.count("There is a mistake."), 2);
+        QCOMPARE(enabledButtons(), QStringLiteral("cmdStart"));
+        QCOMPARE(results(), QStringList(4, QString()));
+        QCOMPARE(visibleBoardControls(), 0);
+    }
+
+    void smallLibraryRunsAShorterTest() {
+        fillLibrary(m_library, 3);
+        click("cmdStart");
+        QCOMPARE(results().first(), QStringLiteral("3"));
+        for (int q = 0; q < 3; ++q)
+            answerQuestion(true);
+        QCOMPARE(results(), (QStringList{"3", "3", "0", "100"}));
+        click("cmdDisplay");
+        QCOMPARE(m_messages.texts.last(), QStringLiteral("The test is over."));
+        QCOMPARE(m_messages.texts.size(), 4);
+    }
+
+    void missingRecordStopsTheTest() {
+        fillLibrary(m_library, 10);
+        for (int n = 1; n <= 10; ++n)
+            QFile::remove(m_library.path(QStringLiteral("S%1").arg(n).leftJustified(4) + ".dat"));
+        click("cmdStart");
+        click("cmdDisplay");
+        QVERIFY(m_messages.texts.last().contains(".dat"));
+        QCOMPARE(enabledButtons(), QStringLiteral("cmdStart"));
+        QCOMPARE(visibleBoardControls(), 0);
+    }
+
+    void directionsOpenTheDirectionsPage() {
+        m_window->findChild<QAction *>("mnuDir")->trigger();
+        QCOMPARE(m_navigator.opened, QStringList{"frmDirections"});
+    }
+};
+
+QTEST_MAIN(SelfTestWindowTest)
+#include "tst_self_test_window.moc"
