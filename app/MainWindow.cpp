@@ -32,7 +32,8 @@ MainWindow::MainWindow(ProgramState &state, const LibraryFolder &folder, Message
     QAction *make = addMainMenu(QStringLiteral("mnuMake"), tr("Make CHEM Files"), QStringLiteral("Form2"));
     connect(addMainMenu(QStringLiteral("mnuExit"), tr("Exit"), QString()), &QAction::triggered, this,
             [this] { close(); });
-    QAction *utilities = addMainMenu(QStringLiteral("mnuUtilities"), tr("Utilities"), QStringLiteral("Form5"));
+    QAction *utilities =
+        addMainMenu(QStringLiteral("mnuUtilities"), tr("Utilities"), QStringLiteral("Form5"));
     // The author tools' entries ship hidden and disabled; nothing shows or enables them.
     for (QAction *hidden : {make, utilities}) {
         hidden->setVisible(false);
@@ -64,7 +65,9 @@ QAction *MainWindow::addMainMenu(const QString &objectName, const QString &capti
     return action;
 }
 
-void MainWindow::registerWindow(const QString &name, Factory factory) { m_factories.insert(name, std::move(factory)); }
+void MainWindow::registerWindow(const QString &name, Factory factory) {
+    m_factories.insert(name, std::move(factory));
+}
 
 ChildWindow *MainWindow::openWindow(const QString &windowName) const {
     QMdiSubWindow *frame = m_open.value(windowName);

@@ -1,20 +1,17 @@
 #include "app/WelcomePage.h"
 
 #include "library/ProgramInfo.h"
+#include "widgets/Controls.h"
 #include "widgets/PictureBox.h"
 #include "widgets/Twips.h"
-
-#include <QLabel>
 
 WelcomePage::WelcomePage(QWidget *parent)
     : ChildWindow({QStringLiteral("frmWelcome"), tr("Welcome"), true, {}, {11415, 7215}}, parent) {
     setCanvasColour(QColor(0xC0, 0xFF, 0xFF));
 
-    auto *title = new QLabel(kApplicationTitle, canvas());
-    title->setObjectName(QStringLiteral("Label3"));
-    title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    title->setFont(Twips::font(QStringLiteral("Times New Roman"), 24, true, true));
-    Twips::place(title, 4560, 1080, 6855, 975);
+    Controls::label(canvas(), QStringLiteral("Label3"), kApplicationTitle, {4560, 1080, 6855, 975},
+                    Twips::font(QStringLiteral("Times New Roman"), 24, true, true),
+                    Qt::AlignHCenter | Qt::AlignTop);
 
     auto *emblem = new PictureBox(canvas());
     emblem->setObjectName(QStringLiteral("Picture1"));
@@ -23,9 +20,7 @@ WelcomePage::WelcomePage(QWidget *parent)
     Twips::place(emblem, 6000, 2280, 3615, 3015);
 
     // The version text is set each time the page opens; the page is made anew at every opening.
-    auto *version = new QLabel(versionText(), canvas());
-    version->setObjectName(QStringLiteral("Label5"));
-    version->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    version->setFont(Twips::font(QStringLiteral("Times New Roman"), 22.5, true, true));
-    Twips::place(version, 5520, 6720, 4455, 495);
+    Controls::label(canvas(), QStringLiteral("Label5"), versionText(), {5520, 6720, 4455, 495},
+                    Twips::font(QStringLiteral("Times New Roman"), 22.5, true, true),
+                    Qt::AlignHCenter | Qt::AlignTop);
 }

@@ -1,6 +1,7 @@
 #include "practice/PracticeWindow.h"
 
 #include "library/EquationLibrary.h"
+#include "widgets/Controls.h"
 #include "widgets/Twips.h"
 #include "widgets/WindowContext.h"
 
@@ -14,16 +15,6 @@
 
 namespace {
 const QString kSansSerif = QStringLiteral("MS Sans Serif");
-
-QLabel *addLabel(QWidget *canvas, const QString &name, const QString &text, const QRect &twips,
-                 Qt::Alignment alignment) {
-    auto *label = new QLabel(text, canvas);
-    label->setObjectName(name);
-    label->setFont(Twips::font(kSansSerif, 12, true));
-    label->setAlignment(alignment);
-    Twips::place(label, twips.x(), twips.y(), twips.width(), twips.height());
-    return label;
-}
 } // namespace
 
 PracticeWindow::PracticeWindow(WindowContext &context, QWidget *parent)
@@ -34,10 +25,11 @@ PracticeWindow::PracticeWindow(WindowContext &context, QWidget *parent)
             [&navigator = context.navigator] { navigator.open(QStringLiteral("frmDirections")); });
     addExitMenu(context.navigator);
 
-    addLabel(canvas(), QStringLiteral("Label2"), tr("Practice Session"), {5760, 600, 2175, 495},
-             Qt::AlignLeft | Qt::AlignTop);
-    addLabel(canvas(), QStringLiteral("Label6"), kSelectAnEquation, {5880, 4800, 2775, 375},
-             Qt::AlignHCenter | Qt::AlignTop);
+    const QFont headingFont = Twips::font(kSansSerif, 12, true);
+    Controls::label(canvas(), QStringLiteral("Label2"), tr("Practice Session"), {5760, 600, 2175, 495},
+                    headingFont);
+    Controls::label(canvas(), QStringLiteral("Label6"), kSelectAnEquation, {5880, 4800, 2775, 375},
+                    headingFont, Qt::AlignHCenter | Qt::AlignTop);
 
     m_list = new QComboBox(canvas());
     m_list->setObjectName(QStringLiteral("Combo1"));
@@ -57,15 +49,13 @@ PracticeWindow::PracticeWindow(WindowContext &context, QWidget *parent)
 }
 
 void PracticeWindow::addTypeOptions() {
-    auto *frame = new QGroupBox(tr("Equation Type"), canvas());
-    frame->setObjectName(QStringLiteral("Frame1"));
-    Twips::place(frame, 5640, 6240, 3375, 3975);
+    QGroupBox *frame =
+        Controls::frame(canvas(), QStringLiteral("Frame1"), tr("Equation Type"), {5640, 6240, 3375, 3975});
     const int tops[] = {360, 960, 1680, 2400, 3120};
     int index = 0;
     for (const EquationTypeInfo &type : allEquationTypes()) {
-        auto *option = new QRadioButton(type.caption, frame);
-        option->setObjectName(QStringLiteral("Option%1").arg(index + 1));
-        Twips::place(option, 360, tops[index], 2655, 495);
+        QRadioButton *option = Controls::option(frame, QStringLiteral("Option%1").arg(index + 1),
+                                                type.caption, {360, tops[index], 2655, 495});
         option->setChecked(type.type == EquationType::Synthesis);
         // A click (or the arrow keys, which click) chooses the type; setChecked does not.
         connect(option, &QRadioButton::clicked, this,
@@ -76,9 +66,7 @@ void PracticeWindow::addTypeOptions() {
 
 void PracticeWindow::addButton(const QString &name, const QString &caption, int left, int top, int width,
                                void (PracticeWindow::*handler)()) {
-    auto *button = new QPushButton(caption, canvas());
-    button->setObjectName(name);
-    Twips::place(button, left, top, width, 615);
+    QPushButton *button = Controls::button(canvas(), name, caption, {left, top, width, 615});
     connect(button, &QPushButton::clicked, this, handler);
 }
 

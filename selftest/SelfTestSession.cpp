@@ -15,7 +15,9 @@ void SelfTestSession::open() {
     m_state.CurrentListFile = QStringLiteral("Synthesis.txt");
 }
 
-void SelfTestSession::chooseQuestionCount(int count) { m_state.QuestionCount = count; }
+void SelfTestSession::chooseQuestionCount(int count) {
+    m_state.QuestionCount = count;
+}
 
 int SelfTestSession::questionsInTest() const {
     return std::min<int>(m_state.QuestionCount, m_state.QuestionOrder.size());
@@ -79,8 +81,9 @@ Status SelfTestSession::readCurrentQuestion() {
         return Status::success();
     }
     stop();
-    return Status::failure(record.error() + QStringLiteral(" The test has been stopped; click Start to begin a "
-                                                           "new one."));
+    return Status::failure(record.error() +
+                           QStringLiteral(" The test has been stopped; click Start to begin a "
+                                          "new one."));
 }
 
 void SelfTestSession::stop() {

@@ -35,43 +35,46 @@ SelfTestWindow::SelfTestWindow(WindowContext &context, std::unique_ptr<RandomSou
 }
 
 void SelfTestWindow::addButtons() {
-    const auto add = [this](const char *name, const QString &caption, const QRect &twips, void (SelfTestWindow::*handler)()) {
+    const auto add = [this](const char *name, const QString &caption, const QRect &twips,
+                            void (SelfTestWindow::*handler)()) {
         QPushButton *button = Controls::button(canvas(), QString::fromLatin1(name), caption, twips);
         connect(button, &QPushButton::clicked, this, handler);
         return button;
     };
-    m_showProblem = add("cmdDisplay", tr("Show Problem"), {5520, 4560, 1455, 615}, &SelfTestWindow::showProblem);
+    m_showProblem =
+        add("cmdDisplay", tr("Show Problem"), {5520, 4560, 1455, 615}, &SelfTestWindow::showProblem);
     m_check = add("cmdCheck", tr("Check Answer"), {7560, 4560, 1575, 615}, &SelfTestWindow::checkAnswer);
-    m_showAnswer = add("cmdDisplay2", tr("Show Answer"), {9600, 4560, 1455, 615}, &SelfTestWindow::showAnswer);
+    m_showAnswer =
+        add("cmdDisplay2", tr("Show Answer"), {9600, 4560, 1455, 615}, &SelfTestWindow::showAnswer);
     m_start = add("cmdStart", tr("Start"), {7440, 6600, 1575, 615}, &SelfTestWindow::start);
 }
 
 void SelfTestWindow::addQuestionCountOptions() {
-    auto *frame = new QGroupBox(tr("Number ofTest Question"), canvas());
-    frame->setObjectName(QStringLiteral("Frame2"));
-    Twips::place(frame, 6000, 5520, 4575, 855);
+    QGroupBox *frame = Controls::frame(canvas(), QStringLiteral("Frame2"), tr("Number ofTest Question"),
+                                       {6000, 5520, 4575, 855});
     struct Choice {
         int count, left, width;
     };
     const Choice choices[] = {{5, 240, 735}, {10, 1080, 735}, {15, 2160, 615}, {20, 3000, 615}};
     int index = 6;
     for (const Choice &choice : choices) {
-        QRadioButton *option = Controls::option(frame, QStringLiteral("Option%1").arg(index++),
-                                                QString::number(choice.count), {choice.left, 360, choice.width, 375});
+        QRadioButton *option =
+            Controls::option(frame, QStringLiteral("Option%1").arg(index++), QString::number(choice.count),
+                             {choice.left, 360, choice.width, 375});
         option->setChecked(choice.count == 5);
-        connect(option, &QRadioButton::clicked, this, [this, count = choice.count] { m_session.chooseQuestionCount(count); });
+        connect(option, &QRadioButton::clicked, this,
+                [this, count = choice.count] { m_session.chooseQuestionCount(count); });
     }
 }
 
 void SelfTestWindow::addResultsFrame() {
-    auto *frame = new QGroupBox(tr("Test Results"), canvas());
-    frame->setObjectName(QStringLiteral("Frame3"));
+    QGroupBox *frame =
+        Controls::frame(canvas(), QStringLiteral("Frame3"), tr("Test Results"), {6360, 7560, 3735, 2655});
     frame->setFont(Twips::font(kSansSerif, 9.75, true));
     frame->setAutoFillBackground(true);
     QPalette palette = frame->palette();
     palette.setColor(QPalette::Window, kResultsYellow);
     frame->setPalette(palette);
-    Twips::place(frame, 6360, 7560, 3735, 2655);
 
     struct Row {
         int captionIndex;
