@@ -53,6 +53,8 @@ public:
     }
 
 private:
+    // Only ASCII counts: QChar::isDigit() would take other scripts' digits too.
+    static bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
     QChar peek() const { return m_pos < m_text.size() ? m_text[m_pos] : QChar(); }
 
     Result<Reading> fail(const QString &fault) const {
@@ -67,10 +69,10 @@ private:
 
     // A count of two or more: 1 to 3 digits without a leading zero. Absent gives 1.
     std::optional<int> readCount() {
-        if (!peek().isDigit())
+        if (!isDigit(peek()))
             return 1;
         const qsizetype start = m_pos;
-        while (peek().isDigit())
+        while (isDigit(peek()))
             ++m_pos;
         const QString digits = m_text.mid(start, m_pos - start);
         if (digits.startsWith(u'0') || digits.size() > 3 || digits == QStringLiteral("1")) {
@@ -90,7 +92,7 @@ private:
             if (!count)
                 return false;
             multiplier = *count;
-        } else if (peek().isDigit()) {
+        } else if (isDigit(peek())) {
             return fault(QStringLiteral("it begins with a number; the coefficient belongs in its own line"));
         }
         AtomCounts part;
@@ -105,10 +107,10 @@ private:
         for (;;) {
             const QChar c = peek();
             AtomCounts unit;
-            if (c.isUpper()) {
+            if (c >= u'A' && c <= u'Z') {
                 QString element(c);
                 ++m_pos;
-                if (peek().isLower())
+                if (peek() >= u'a' && peek() <= u'z')
                     element += m_text[m_pos++];
                 if (!isElement(element))
                     return fault(QStringLiteral("\"%1\" at character %2 is no element")
@@ -156,9 +158,9 @@ private:
     bool readCharge(int &charge) {
         const qsizetype caret = m_pos++;
         int size = 1;
-        if (peek().isDigit()) {
+        if (isDigit(peek())) {
             const qsizetype start = m_pos;
-            while (peek().isDigit())
+            while (isDigit(peek()))
                 ++m_pos;
             const QString digits = m_text.mid(start, m_pos - start);
             size = digits.toInt();

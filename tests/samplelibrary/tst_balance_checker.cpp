@@ -68,6 +68,7 @@ private slots:
         QTest::newRow("charge of one written") << "Na^1+" << "\"1\"";
         QTest::newRow("charge not at end") << "SO4^2-.H2O" << "\".\"";
         QTest::newRow("state suffix") << "NaCl(aq)" << "\"a\"";
+        QTest::newRow("other script's digit") << QString("H") + QChar(0x0662) << QString(QChar(0x0662));
         QTest::newRow("blank inside") << "Na Cl" << "\" \"";
         QTest::newRow("too many atoms") << "((((H999)999)999)999)" << "more than";
     }
