@@ -48,7 +48,8 @@ public:
         if (peek() == u'^' && !readCharge(charge))
             return fail(m_fault);
         if (m_pos < m_text.size())
-            return fail(QStringLiteral("\"%1\" cannot stand at character %2").arg(m_text[m_pos]).arg(m_pos + 1));
+            return fail(
+                QStringLiteral("\"%1\" cannot stand at character %2").arg(m_text[m_pos]).arg(m_pos + 1));
         return Reading{std::move(atoms), charge};
     }
 
@@ -76,7 +77,8 @@ private:
             ++m_pos;
         const QString digits = m_text.mid(start, m_pos - start);
         if (digits.startsWith(u'0') || digits.size() > 3 || digits == QStringLiteral("1")) {
-            fault(QStringLiteral("the count \"%1\" at character %2 is not written so (counts run from 2 to 999)")
+            fault(QStringLiteral(
+                      "the count \"%1\" at character %2 is not written so (counts run from 2 to 999)")
                       .arg(digits)
                       .arg(start + 1));
             return std::nullopt;
@@ -122,7 +124,8 @@ private:
                 if (!readUnits(unit, c == u'(' ? u')' : u']'))
                     return false;
                 if (peek() != (c == u'(' ? u')' : u']'))
-                    return fault(QStringLiteral("the \"%1\" at character %2 is never closed").arg(c).arg(open + 1));
+                    return fault(
+                        QStringLiteral("the \"%1\" at character %2 is never closed").arg(c).arg(open + 1));
                 ++m_pos;
             } else {
                 break;
@@ -133,14 +136,16 @@ private:
             any = true;
         }
         if (!any)
-            return fault(peek().isNull() ? QStringLiteral("an element is missing at its end")
-                                         : QStringLiteral("an element is missing before \"%1\" at character %2")
-                                               .arg(peek())
-                                               .arg(m_pos + 1));
+            return fault(peek().isNull()
+                             ? QStringLiteral("an element is missing at its end")
+                             : QStringLiteral("an element is missing before \"%1\" at character %2")
+                                   .arg(peek())
+                                   .arg(m_pos + 1));
         if (!closing.isNull() && peek() != closing && (peek() == u')' || peek() == u']'))
-            return fault(QStringLiteral("\"%1\" at character %2 closes a group that opened with another bracket")
-                             .arg(peek())
-                             .arg(m_pos + 1));
+            return fault(
+                QStringLiteral("\"%1\" at character %2 closes a group that opened with another bracket")
+                    .arg(peek())
+                    .arg(m_pos + 1));
         return true;
     }
 
@@ -148,7 +153,8 @@ private:
         for (const auto &[element, count] : unit) {
             const long long total = atoms[element] + static_cast<long long>(count) * multiplier;
             if (total > kMostAtoms)
-                return fault(QStringLiteral("it holds more than %1 atoms of %2").arg(kMostAtoms).arg(element));
+                return fault(
+                    QStringLiteral("it holds more than %1 atoms of %2").arg(kMostAtoms).arg(element));
             atoms[element] = static_cast<int>(total);
         }
         return true;
@@ -165,10 +171,11 @@ private:
             const QString digits = m_text.mid(start, m_pos - start);
             size = digits.toInt();
             if (digits.startsWith(u'0') || size < 2 || size > 99)
-                return fault(QStringLiteral("the charge \"%1\" at character %2 is not written so (write ^+ or ^-, "
-                                            "or a size from 2 to 99 before the sign)")
-                                 .arg(digits)
-                                 .arg(start + 1));
+                return fault(
+                    QStringLiteral("the charge \"%1\" at character %2 is not written so (write ^+ or ^-, "
+                                   "or a size from 2 to 99 before the sign)")
+                        .arg(digits)
+                        .arg(start + 1));
         }
         if (peek() != u'+' && peek() != u'-')
             return fault(QStringLiteral("the charge after the caret at character %1 needs a + or - sign")

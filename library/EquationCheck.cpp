@@ -16,13 +16,15 @@ struct SideTotals {
     long long charge = 0;
 };
 
-QString slotText(int slotIndex) { return QStringLiteral("Slot %1").arg(slotIndex + 1); }
+QString slotText(int slotIndex) {
+    return QStringLiteral("Slot %1").arg(slotIndex + 1);
+}
 
 Status checkLayout(const EquationRecord &equation) {
     for (int slot : {0, 3})
         if (!equation.used(slot))
-            return Status::failure(QStringLiteral("%1 is empty; every equation uses slots 1 and 4.")
-                                       .arg(slotText(slot)));
+            return Status::failure(
+                QStringLiteral("%1 is empty; every equation uses slots 1 and 4.").arg(slotText(slot)));
     for (int slot : {2, 5})
         if (equation.used(slot) && !equation.used(slot - 1))
             return Status::failure(QStringLiteral("%1 is used while %2 is empty: fill the slots of each side "
@@ -46,10 +48,11 @@ Status checkEquation(const EquationRecord &equation) {
         const auto index = static_cast<std::size_t>(slot);
         const double coefficient = equation.coefficient[index];
         if (coefficient != std::floor(coefficient) || coefficient > kLargestCoefficient)
-            return Status::failure(QStringLiteral("The coefficient %1 of %2 is not a whole number from 1 to %3.")
-                                       .arg(coefficient)
-                                       .arg(slotText(slot).toLower())
-                                       .arg(kLargestCoefficient));
+            return Status::failure(
+                QStringLiteral("The coefficient %1 of %2 is not a whole number from 1 to %3.")
+                    .arg(coefficient)
+                    .arg(slotText(slot).toLower())
+                    .arg(kLargestCoefficient));
         const Result<ChemicalFormula> formula = ChemicalFormula::parse(equation.symbol[index]);
         if (!formula.ok())
             return Status::failure(QStringLiteral("%1: %2").arg(slotText(slot), formula.error()));
@@ -77,7 +80,8 @@ Status checkEquation(const EquationRecord &equation) {
                                    .arg(sides[0].charge)
                                    .arg(sides[1].charge));
     if (divisor > 1)
-        return Status::failure(QStringLiteral("The coefficients are not in lowest terms: all of them divide by %1.")
-                                   .arg(divisor));
+        return Status::failure(
+            QStringLiteral("The coefficients are not in lowest terms: all of them divide by %1.")
+                .arg(divisor));
     return Status::success();
 }

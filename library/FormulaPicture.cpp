@@ -169,7 +169,9 @@ QImage renderText(const QString &text, QSize size, Align align) {
 
 } // namespace
 
-QImage renderFormulaPicture(const QString &symbol) { return renderText(symbol, kFormulaSize, Align::Left); }
+QImage renderFormulaPicture(const QString &symbol) {
+    return renderText(symbol, kFormulaSize, Align::Left);
+}
 
 QImage renderNumberPicture(int coefficient) {
     return renderText(coefficient == 1 ? QString() : QString::number(coefficient), kNumberSize, Align::Right);

@@ -24,7 +24,8 @@ Result<QStringList> librarySymbols(const LibraryFolder &folder) {
     for (const NamePair &pair : names.value())
         symbols.insert(pair.symbol);
     const QString recordSuffix = recordFileName(QString());
-    for (const QString &file : QDir(folder.dir()).entryList({QStringLiteral("*") + recordSuffix}, QDir::Files)) {
+    for (const QString &file :
+         QDir(folder.dir()).entryList({QStringLiteral("*") + recordSuffix}, QDir::Files)) {
         const Result<EquationRecord> record = ReadEquationRecord(folder, file.chopped(recordSuffix.size()));
         if (!record.ok())
             return Result<QStringList>::failure(record.error());
@@ -41,10 +42,11 @@ Status save(const LibraryFolder &folder, const QString &name, const QImage &pict
     const Result<QString> path = folder.pathOf(name);
     if (isPortableFileName(name) && path.ok() && picture.save(path.value(), "BMP"))
         return Status::success();
-    return Status::failure(QStringLiteral("The picture \"%1\" could not be written into %2. A symbol must be a "
-                                          "file name on every system: no / \\ : * ? \" < > |, no trailing dot "
-                                          "or blank.")
-                               .arg(name, QDir::toNativeSeparators(folder.dir())));
+    return Status::failure(
+        QStringLiteral("The picture \"%1\" could not be written into %2. A symbol must be a "
+                       "file name on every system: no / \\ : * ? \" < > |, no trailing dot "
+                       "or blank.")
+            .arg(name, QDir::toNativeSeparators(folder.dir())));
 }
 
 // Gives the number of formula pictures written.

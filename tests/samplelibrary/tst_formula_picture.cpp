@@ -13,7 +13,9 @@ QRect inkOf(const QImage &image) {
     return ink;
 }
 
-QRect formulaInk(const QString &symbol) { return inkOf(renderFormulaPicture(symbol)); }
+QRect formulaInk(const QString &symbol) {
+    return inkOf(renderFormulaPicture(symbol));
+}
 } // namespace
 
 class FormulaPictureTest : public QObject {
@@ -80,12 +82,13 @@ private slots:
     void setsFormulasAsABookDoes() {
         const int baseline = formulaInk("H").bottom();
         QVERIFY2(formulaInk("H2").bottom() > baseline, "a digit after an element is a subscript");
-        QVERIFY2(formulaInk("(H)2").bottom() > formulaInk("(H)").bottom(), "a digit after ')' is a subscript");
+        QVERIFY2(formulaInk("(H)2").bottom() > formulaInk("(H)").bottom(),
+                 "a digit after ')' is a subscript");
         QCOMPARE(formulaInk("H.5").bottom(), baseline); // the 5 of 5H2O stands full size
         QVERIFY2(formulaInk("Fe^3+").top() < formulaInk("Fe").top(), "a charge is a superscript");
         QVERIFY2(formulaInk("Fe^3+").width() > formulaInk("Fe").width(), "the charge is drawn");
-        QVERIFY2(formulaInk("SO4^2-").width() < formulaInk("SO4").width() + formulaInk("Fe^2-").width() -
-                                                   formulaInk("Fe").width(),
+        QVERIFY2(formulaInk("SO4^2-").width() <
+                     formulaInk("SO4").width() + formulaInk("Fe^2-").width() - formulaInk("Fe").width(),
                  "a charge stands above the subscript before it");
     }
 
@@ -93,7 +96,8 @@ private slots:
     void numbersShareTheFormulaBaseline() {
         QCOMPARE(inkOf(renderNumberPicture(2)).bottom(), formulaInk("HCl").bottom());
         QCOMPARE(inkOf(renderNumberPicture(12)).height(), formulaInk("H").height());
-        QVERIFY2(inkOf(renderNumberPicture(2)).right() > 33 / 2, "the coefficient stands close to its formula");
+        QVERIFY2(inkOf(renderNumberPicture(2)).right() > 33 / 2,
+                 "the coefficient stands close to its formula");
     }
 };
 

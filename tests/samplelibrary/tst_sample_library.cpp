@@ -63,7 +63,9 @@ QStringList usedSymbols(const EquationRecord &equation) {
     return symbols;
 }
 
-int rightCompounds(const EquationRecord &equation) { return equation.used(4) ? (equation.used(5) ? 3 : 2) : 1; }
+int rightCompounds(const EquationRecord &equation) {
+    return equation.used(4) ? (equation.used(5) ? 3 : 2) : 1;
+}
 } // namespace
 
 class SampleLibraryTest : public QObject {
@@ -155,11 +157,13 @@ private slots:
                 QVERIFY2(fieldFault(title).isEmpty(), qPrintable(fieldFault(title)));
                 QCOMPARE(title[0], type.letter);
                 const QString key = EquationKey(title);
-                QVERIFY2(!listedKeys.contains(key), qPrintable(QStringLiteral("key \"%1\" listed twice").arg(key)));
+                QVERIFY2(!listedKeys.contains(key),
+                         qPrintable(QStringLiteral("key \"%1\" listed twice").arg(key)));
                 listedKeys.insert(key);
                 QVERIFY2(m_library.exists(recordFileName(key)),
                          qPrintable(QStringLiteral("no record for \"%1\"").arg(title)));
-                const QStringList record = LineReader::allLines(m_library.readText(recordFileName(key)).value());
+                const QStringList record =
+                    LineReader::allLines(m_library.readText(recordFileName(key)).value());
                 QCOMPARE(record.value(0), title);
             }
         }
@@ -169,18 +173,22 @@ private slots:
         for (const QString &file : filesIn(kDataDir, QStringLiteral("*.dat")))
             recordKeys.insert(file.chopped(4));
         const QStringList unlisted = (recordKeys - listedKeys).values();
-        QVERIFY2(unlisted.isEmpty(), qPrintable(QStringLiteral("no list names the records of: ") + unlisted.join(u'|')));
-        const QStringList inventory = LineReader::allLines(m_library.readText(QStringLiteral("inventory.txt")).value());
+        QVERIFY2(unlisted.isEmpty(),
+                 qPrintable(QStringLiteral("no list names the records of: ") + unlisted.join(u'|')));
+        const QStringList inventory =
+            LineReader::allLines(m_library.readText(QStringLiteral("inventory.txt")).value());
         const QSet<QString> inventoried(inventory.cbegin(), inventory.cend());
         const QStringList notInventoried = (listedKeys - inventoried).values();
-        QVERIFY2(notInventoried.isEmpty(), qPrintable(QStringLiteral("inventory.txt lacks: ") + notInventoried.join(u'|')));
+        QVERIFY2(notInventoried.isEmpty(),
+                 qPrintable(QStringLiteral("inventory.txt lacks: ") + notInventoried.join(u'|')));
     }
 
     void namesFileNamesEverySymbolOnce() {
         QVERIFY(m_names.size() <= 500);
         QSet<QString> seen;
         for (const NamePair &pair : m_names) {
-            QVERIFY2(!seen.contains(pair.symbol), qPrintable(QStringLiteral("\"%1\" is named twice").arg(pair.symbol)));
+            QVERIFY2(!seen.contains(pair.symbol),
+                     qPrintable(QStringLiteral("\"%1\" is named twice").arg(pair.symbol)));
             seen.insert(pair.symbol);
             QVERIFY2(!pair.name.isEmpty(), qPrintable(pair.symbol));
             for (const QString &text : {pair.symbol, pair.name})
@@ -196,8 +204,10 @@ private slots:
         QHash<QString, QString> byFoldedCase;
         for (const QString &symbol : allSymbols()) {
             const QString earlier = byFoldedCase.value(symbol.toLower(), symbol);
-            QVERIFY2(earlier == symbol,
-                     qPrintable(QStringLiteral("\"%1\" and \"%2\" would share one picture file").arg(earlier, symbol)));
+            QVERIFY2(
+                earlier == symbol,
+                qPrintable(
+                    QStringLiteral("\"%1\" and \"%2\" would share one picture file").arg(earlier, symbol)));
             byFoldedCase.insert(symbol.toLower(), symbol);
         }
     }
@@ -206,8 +216,8 @@ private slots:
         const LibraryFolder application(kAppDir);
         for (const QString &symbol : allSymbols()) {
             const QImage picture(application.pathOf(compoundPictureName(symbol)).value());
-            QVERIFY2(picture.size() == QSize(80, 33), qPrintable(QStringLiteral("no picture for \"%1\" in %2")
-                                                                     .arg(symbol, kAppDir)));
+            QVERIFY2(picture.size() == QSize(80, 33),
+                     qPrintable(QStringLiteral("no picture for \"%1\" in %2").arg(symbol, kAppDir)));
         }
         for (int coefficient = 1; coefficient <= 99; ++coefficient) {
             const QImage picture(application.pathOf(numberPictureName(coefficient)).value());
