@@ -1,22 +1,178 @@
 #include "library/FormulaPicture.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+#include <QList>
 #include <QPainter>
 
-// Plain text for now; the formula layout comes with the sample library's pictures.
-QImage renderFormulaPicture(const QString &symbol) {
-    QImage image(80, 33, QImage::Format_RGB32);
+namespace {
+
+constexpr QSize kFormulaSize(80, 33);
+constexpr QSize kNumberSize(33, 33);
+constexpr int kLargestPixelSize = 20;
+constexpr int kSmallestPixelSize = 10;
+constexpr qreal kSideBlank = 2;
+// Long formulas are first set narrower, then in a smaller font; text that is too long even then
+// loses its end to an ellipsis rather than turn into an unreadable smear.
+constexpr qreal kNarrowest = 0.7;
+
+enum class Kind { Normal, Subscript, Superscript, Dot };
+
+struct Run {
+    QString text;
+    Kind kind;
+};
+
+// Splits text the way a chemistry book sets it: digits after a letter, ')' or ']' are
+// subscripts; everything after '^' is a superscript charge (its '-' a true minus sign); '.' is
+// the centred hydrate dot; other digits (the 5 of 5H2O, a coefficient) stay full size.
+QList<Run> formulaRuns(const QString &text) {
+    QList<Run> runs;
+    const auto append = [&runs](QChar c, Kind kind) {
+        if (runs.isEmpty() || runs.last().kind != kind || kind == Kind::Dot)
+            runs.append({QString(c), kind});
+        else
+            runs.last().text += c;
+    };
+    bool inCharge = false;
+    QChar previous;
+    for (const QChar c : text) {
+        if (inCharge)
+            append(c == u'-' ? QChar(0x2212) : c, Kind::Superscript);
+        else if (c == u'^')
+            inCharge = true;
+        else if (c == u'.')
+            append(QChar(0x00B7), Kind::Dot);
+        else if (c.isDigit() && (previous.isLetter() || previous == u')' || previous == u']' ||
+                                 (previous.isDigit() && runs.last().kind == Kind::Subscript)))
+            append(c, Kind::Subscript);
+        else
+            append(c, Kind::Normal);
+        previous = c;
+    }
+    return runs;
+}
+
+QFont fontOfSize(int pixels) {
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+struct Piece {
+    QString text;
+    QFont font;
+    QPointF origin; // left end of the piece's baseline, relative to the formula's baseline start
+};
+
+struct Layout {
+    QList<Piece> pieces;
+    qreal width = 0;
+    QRectF ink; // the drawn pixels' bounds, relative to the baseline start
+    qreal capHeight = 0;
+};
+
+Layout layOut(const QList<Run> &runs, int size) {
+    const QFont normal = fontOfSize(size);
+    const QFont small = fontOfSize(qMax(1, qRound(size * 0.7)));
+    Layout layout;
+    layout.capHeight = QFontMetricsF(normal).capHeight();
+    qreal x = 0;
+    Kind lastKind = Kind::Normal;
+    qreal lastStart = 0;
+    for (const Run &run : runs) {
+        const bool isSmall = run.kind == Kind::Subscript || run.kind == Kind::Superscript;
+        const QFont &font = isSmall ? small : normal;
+        const QFontMetricsF metrics(font);
+        const qreal advance = metrics.horizontalAdvance(run.text);
+        qreal start = x;
+        qreal rise = 0;
+        qreal blankAfter = 0;
+        switch (run.kind) {
+        case Kind::Subscript:
+            rise = -size * 0.25;
+            break;
+        case Kind::Superscript:
+            rise = size * 0.42;
+            if (lastKind == Kind::Subscript) // a charge stands above the subscript before it: SO4^2-
+                start = lastStart;
+            break;
+        case Kind::Dot:
+            start += size * 0.08;
+            blankAfter = size * 0.08;
+            break;
+        case Kind::Normal:
+            break;
+        }
+        x = qMax(x, start + advance + blankAfter);
+        const QPointF origin(start, -rise);
+        layout.pieces.append({run.text, font, origin});
+        layout.ink |= metrics.tightBoundingRect(run.text).translated(origin);
+        lastKind = run.kind;
+        lastStart = start;
+    }
+    layout.width = qMax(x, layout.ink.right());
+    return layout;
+}
+
+bool fits(const Layout &layout, QSizeF room) {
+    return layout.width * kNarrowest <= room.width() && layout.ink.height() <= room.height();
+}
+
+Layout fittingLayout(QList<Run> runs, QSizeF room) {
+    for (int pixels = kLargestPixelSize; pixels >= kSmallestPixelSize; --pixels) {
+        Layout layout = layOut(runs, pixels);
+        if (fits(layout, room))
+            return layout;
+    }
+    const Run ellipsis{QString(QChar(0x2026)), Kind::Normal};
+    for (;;) {
+        runs.last().text.chop(1);
+        if (runs.last().text.isEmpty())
+            runs.removeLast();
+        Layout layout = layOut(runs + QList<Run>{ellipsis}, kSmallestPixelSize);
+        if (runs.isEmpty() || fits(layout, room))
+            return layout;
+    }
+}
+
+enum class Align { Left, Right };
+
+// Draws text black on white, as large as fits up to the largest size, on one baseline for all
+// formula and number pictures of ordinary height so that a row of them lines up.
+QImage renderText(const QString &text, QSize size, Align align) {
+    QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
+    const QList<Run> runs = formulaRuns(text);
+    if (runs.isEmpty())
+        return image;
+    const qreal room = size.width() - 2 * kSideBlank;
+    const Layout layout = fittingLayout(runs, QSizeF(room, size.height() - 2));
+    const qreal squeeze = qMin(1.0, room / layout.width);
+    // Capitals centred, moved up or down where a charge or a subscript would leave the picture.
+    const qreal baseline = qBound(1 - layout.ink.top(), (size.height() + layout.capHeight) / 2,
+                                  size.height() - 1 - layout.ink.bottom());
+    const qreal left = align == Align::Left ? kSideBlank : size.width() - kSideBlank - layout.width * squeeze;
+
     QPainter painter(&image);
-    painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignVCenter, symbol);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(Qt::black);
+    painter.translate(left, baseline);
+    painter.scale(squeeze, 1);
+    for (const Piece &piece : layout.pieces) {
+        painter.setFont(piece.font);
+        painter.drawText(piece.origin, piece.text);
+    }
     return image;
 }
 
+} // namespace
+
+QImage renderFormulaPicture(const QString &symbol) {
+    return renderText(symbol, kFormulaSize, Align::Left);
+}
+
 QImage renderNumberPicture(int coefficient) {
-    QImage image(33, 33, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    if (coefficient != 1) {
-        QPainter painter(&image);
-        painter.drawText(image.rect(), Qt::AlignCenter, QString::number(coefficient));
-    }
-    return image;
+    return renderText(coefficient == 1 ? QString() : QString::number(coefficient), kNumberSize, Align::Right);
 }

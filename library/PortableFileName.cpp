@@ -1,0 +1,15 @@
+#include "library/PortableFileName.h"
+
+#include <QRegularExpression>
+
+bool isPortableFileName(const QString &name) {
+    if (name.isEmpty() || name.endsWith(u'.') || name.endsWith(u' '))
+        return false;
+    for (QChar c : name)
+        if (c.unicode() < 0x20 || QStringView(u"/\\:*?\"<>|").contains(c))
+            return false;
+    static const QRegularExpression deviceName(
+        QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])(\\..*)?$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return !deviceName.match(name).hasMatch();
+}

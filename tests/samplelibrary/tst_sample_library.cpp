@@ -1,0 +1,254 @@
+#include "library/ChemicalFormula.h"
+#include "library/EquationCheck.h"
+#include "library/EquationLibrary.h"
+#include "library/EquationTitle.h"
+#include "library/EquationType.h"
+#include "library/LineReader.h"
+#include "library/PortableFileName.h"
+#include "platform/LibraryFolder.h"
+
+#include <QtTest>
+
+// The equation library shipped in data/, as the program and the author tools will read it, and
+// the pictures that the build rendered from it into the application folder.
+namespace {
+const QString kDataDir = QStringLiteral(QV_SAMPLE_LIBRARY_DIR);
+const QString kAppDir = QStringLiteral(QV_APP_DIR);
+constexpr int kLeastPerType = 24;
+constexpr int kLeastInAll = 120;
+constexpr int kLeastInMasterList = 100;
+
+QStringList filesIn(const QString &dir, const QString &pattern) {
+    QStringList files = QDir(dir).entryList({pattern}, QDir::Files, QDir::Name);
+    files.removeAll(QStringLiteral("CMakeLists.txt"));
+    return files;
+}
+
+QByteArray bytesOf(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What is wrong with a file as Windows text of printable ASCII with CR LF after every line.
+QString textFault(const QByteArray &bytes) {
+    if (bytes.isEmpty())
+        return QStringLiteral("it is empty or unreadable");
+    if (!bytes.endsWith("\r\n"))
+        return QStringLiteral("its last line has no CR LF");
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))
+            return QStringLiteral("a lone CR at byte %1").arg(i);
+        if (c == '\n' && (i == 0 || bytes[i - 1] != '\r'))
+            return QStringLiteral("a lone LF at byte %1").arg(i);
+        if (c != '\r' && c != '\n' && (c < 0x20 || c > 0x7e))
+            return QStringLiteral("the byte %1 at %2 is not printable ASCII").arg(int(uchar(c))).arg(i);
+    }
+    return {};
+}
+
+QString fieldFault(const QString &text) {
+    if (text.contains(u','))
+        return QStringLiteral("\"%1\" holds a comma").arg(text);
+    if (text.startsWith(u'"'))
+        return QStringLiteral("\"%1\" begins with a double quote").arg(text);
+    return {};
+}
+
+QStringList usedSymbols(const EquationRecord &equation) {
+    QStringList symbols;
+    for (int slot = 0; slot < EquationRecord::kSlots; ++slot)
+        if (equation.used(slot))
+            symbols << equation.symbol[static_cast<std::size_t>(slot)];
+    return symbols;
+}
+
+int rightCompounds(const EquationRecord &equation) {
+    return equation.used(4) ? (equation.used(5) ? 3 : 2) : 1;
+}
+} // namespace
+
+class SampleLibraryTest : public QObject {
+    Q_OBJECT
+
+    LibraryFolder m_library{kDataDir};
+    NamesTable m_names;
+
+    // Every symbol that names.txt or a record names, with repeats.
+    QStringList allSymbols() const {
+        QStringList symbols;
+        for (const NamePair &pair : m_names)
+            symbols << pair.symbol;
+        for (const QString &file : filesIn(kDataDir, QStringLiteral("*.dat"))) {
+            const Result<EquationRecord> record = ReadEquationRecord(m_library, file.chopped(4));
+            if (record.ok())
+                symbols += usedSymbols(record.value());
+        }
+        return symbols;
+    }
+
+private slots:
+    void initTestCase() {
+        const Result<NamesTable> names = ReadNamesTable(m_library);
+        QVERIFY2(names.ok(), qPrintable(names.error()));
+        m_names = names.value();
+    }
+
+    void filesAreWindowsText_data() {
+        QTest::addColumn<QString>("file");
+        for (const QString &pattern : {QStringLiteral("*.txt"), QStringLiteral("*.dat")})
+            for (const QString &file : filesIn(kDataDir, pattern))
+                QTest::newRow(qPrintable(file)) << file;
+    }
+    void filesAreWindowsText() {
+        QFETCH(QString, file);
+        const QString fault = textFault(bytesOf(kDataDir + u'/' + file));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    void recordIsSound_data() {
+        QTest::addColumn<QString>("file");
+        for (const QString &file : filesIn(kDataDir, QStringLiteral("*.dat")))
+            QTest::newRow(qPrintable(file)) << file;
+    }
+    void recordIsSound() {
+        QFETCH(QString, file);
+        const QStringList lines = LineReader::allLines(m_library.readText(file).value());
+        QCOMPARE(lines.size(), EquationRecord::kLines);
+        const Result<EquationRecord> record = ReadEquationRecord(m_library, file.chopped(4));
+        QVERIFY2(record.ok(), qPrintable(record.error()));
+        const EquationRecord &equation = record.value();
+
+        static const QRegularExpression wholeNumber(QStringLiteral("^[1-9][0-9]*$"));
+        for (int slot = 0; slot < EquationRecord::kSlots; ++slot) {
+            const QString &coefficient = lines[1 + 2 * slot];
+            const QString &symbol = lines[2 + 2 * slot];
+            if (equation.used(slot)) {
+                QVERIFY2(wholeNumber.match(coefficient).hasMatch(), qPrintable(coefficient));
+                QVERIFY2(!NameOfSymbol(m_names, symbol).isEmpty(),
+                         qPrintable(QStringLiteral("\"%1\" has no name in names.txt").arg(symbol)));
+            } else {
+                QVERIFY2(coefficient.isEmpty() && symbol.isEmpty(),
+                         qPrintable(QStringLiteral("slot %1 is unused but not empty").arg(slot + 1)));
+            }
+        }
+        const Status checked = checkEquation(equation);
+        QVERIFY2(checked.ok(), qPrintable(checked.error()));
+
+        const QString &title = lines[0];
+        QCOMPARE(recordFileName(EquationKey(title)), file);
+        const qsizetype numberEnd = title.indexOf(QStringLiteral("  "));
+        QVERIFY(numberEnd > 1);
+        std::array<QString, EquationRecord::kSlots> names;
+        for (std::size_t slot = 0; slot < names.size(); ++slot)
+            names[slot] = NameOfSymbol(m_names, equation.symbol[slot]);
+        QCOMPARE(title, EquationTitle(title[0], title.mid(1, numberEnd - 1), equation, names));
+    }
+
+    void listsMatchRecords() {
+        QSet<QString> listedKeys;
+        int total = 0;
+        for (const EquationTypeInfo &type : allEquationTypes()) {
+            const Result<QStringList> titles = LoadEquationList(m_library, type.listFile);
+            QVERIFY2(titles.ok(), qPrintable(titles.error()));
+            QVERIFY2(titles.value().size() >= kLeastPerType, qPrintable(type.listFile));
+            total += static_cast<int>(titles.value().size());
+            for (const QString &title : titles.value()) {
+                QVERIFY2(fieldFault(title).isEmpty(), qPrintable(fieldFault(title)));
+                QCOMPARE(title[0], type.letter);
+                const QString key = EquationKey(title);
+                QVERIFY2(!listedKeys.contains(key),
+                         qPrintable(QStringLiteral("key \"%1\" listed twice").arg(key)));
+                listedKeys.insert(key);
+                QVERIFY2(m_library.exists(recordFileName(key)),
+                         qPrintable(QStringLiteral("no record for \"%1\"").arg(title)));
+                const QStringList record =
+                    LineReader::allLines(m_library.readText(recordFileName(key)).value());
+                QCOMPARE(record.value(0), title);
+            }
+        }
+        QVERIFY(total >= kLeastInAll);
+
+        QSet<QString> recordKeys;
+        for (const QString &file : filesIn(kDataDir, QStringLiteral("*.dat")))
+            recordKeys.insert(file.chopped(4));
+        const QStringList unlisted = (recordKeys - listedKeys).values();
+        QVERIFY2(unlisted.isEmpty(),
+                 qPrintable(QStringLiteral("no list names the records of: ") + unlisted.join(u'|')));
+        const QStringList inventory =
+            LineReader::allLines(m_library.readText(QStringLiteral("inventory.txt")).value());
+        const QSet<QString> inventoried(inventory.cbegin(), inventory.cend());
+        const QStringList notInventoried = (listedKeys - inventoried).values();
+        QVERIFY2(notInventoried.isEmpty(),
+                 qPrintable(QStringLiteral("inventory.txt lacks: ") + notInventoried.join(u'|')));
+    }
+
+    void namesFileNamesEverySymbolOnce() {
+        QVERIFY(m_names.size() <= 500);
+        QSet<QString> seen;
+        for (const NamePair &pair : m_names) {
+            QVERIFY2(!seen.contains(pair.symbol),
+                     qPrintable(QStringLiteral("\"%1\" is named twice").arg(pair.symbol)));
+            seen.insert(pair.symbol);
+            QVERIFY2(!pair.name.isEmpty(), qPrintable(pair.symbol));
+            for (const QString &text : {pair.symbol, pair.name})
+                QVERIFY2(fieldFault(text).isEmpty(), qPrintable(fieldFault(text)));
+            const Result<ChemicalFormula> formula = ChemicalFormula::parse(pair.symbol);
+            QVERIFY2(formula.ok(), qPrintable(formula.error()));
+            QVERIFY2(isPortableFileName(compoundPictureName(pair.symbol)), qPrintable(pair.symbol));
+        }
+    }
+
+    // Picture files are found without regard to letter case, so "CO" and "Co" would share one.
+    void noSymbolsDifferOnlyInCase() {
+        QHash<QString, QString> byFoldedCase;
+        for (const QString &symbol : allSymbols()) {
+            const QString earlier = byFoldedCase.value(symbol.toLower(), symbol);
+            QVERIFY2(
+                earlier == symbol,
+                qPrintable(
+                    QStringLiteral("\"%1\" and \"%2\" would share one picture file").arg(earlier, symbol)));
+            byFoldedCase.insert(symbol.toLower(), symbol);
+        }
+    }
+
+    void picturesWereRendered() {
+        const LibraryFolder application(kAppDir);
+        for (const QString &symbol : allSymbols()) {
+            const QImage picture(application.pathOf(compoundPictureName(symbol)).value());
+            QVERIFY2(picture.size() == QSize(80, 33),
+                     qPrintable(QStringLiteral("no picture for \"%1\" in %2").arg(symbol, kAppDir)));
+        }
+        for (int coefficient = 1; coefficient <= 99; ++coefficient) {
+            const QImage picture(application.pathOf(numberPictureName(coefficient)).value());
+            QVERIFY2(picture.size() == QSize(33, 33), qPrintable(numberPictureName(coefficient)));
+        }
+    }
+
+    void masterListCoversEveryLayout() {
+        QTemporaryDir copy;
+        for (const QString &pattern : {QStringLiteral("*.txt"), QStringLiteral("*.dat")})
+            for (const QString &file : filesIn(kDataDir, pattern))
+                QVERIFY(QFile::copy(kDataDir + u'/' + file, copy.filePath(file)));
+        const LibraryFolder folder(copy.path());
+        const Result<int> written = WriteMasterList(folder);
+        QVERIFY2(written.ok(), qPrintable(written.error()));
+        QVERIFY(written.value() >= kLeastInMasterList);
+        QVERIFY2(bytesOf(copy.filePath(kMasterListFile)) == bytesOf(kDataDir + u'/' + kMasterListFile),
+                 "data/Master.txt is not the master list of the five list files: rebuild it");
+
+        QSet<int> left;
+        QSet<int> right;
+        for (const QString &title : LineReader::allLines(folder.readText(kMasterListFile).value())) {
+            const Result<EquationRecord> record = ReadEquationRecord(folder, EquationKey(title));
+            QVERIFY2(record.ok(), qPrintable(record.error()));
+            left.insert(record.value().leftCompounds());
+            right.insert(rightCompounds(record.value()));
+        }
+        QCOMPARE(left, (QSet<int>{1, 2, 3}));
+        QCOMPARE(right, (QSet<int>{1, 2, 3}));
+    }
+};
+
+QTEST_GUILESS_MAIN(SampleLibraryTest)
+#include "tst_sample_library.moc"
