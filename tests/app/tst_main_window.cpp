@@ -56,6 +56,7 @@ private slots:
         registerWindows(*m_main);
         m_main->registerWindow("Form3", [](WindowContext &c) { return new ModuleWindow("Form3", true, c.navigator); });
         m_main->registerWindow("Form6", [](WindowContext &c) { return new ModuleWindow("Form6", false, c.navigator); });
+        m_main->resize(1000, 700);
         m_main->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
         m_main->open("frmWelcome");
