@@ -1,6 +1,8 @@
 // Renders the six figures of the sample problem ("example1.jpg" to "example6.jpg") from the real
-// Practice window, so that they always show what the program shows: 2 Na + Cl2 -> 2 NaCl with
-// empty boxes, the tries 2,1,1 (and the message it gets), 2,2,2 and 2,1,2, and the answer.
+// Practice window on the library in the application folder, so that they always show what the
+// program shows: 2 Na + Cl2 -> 2 NaCl with empty boxes, the tries 2,1,1 (and the message it
+// gets), 2,2,2 and 2,1,2, and the answer.
+#include "library/EquationLibrary.h"
 #include "library/ProgramInfo.h"
 #include "library/ProgramState.h"
 #include "platform/LibraryFolder.h"
@@ -16,7 +18,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <array>
@@ -36,18 +37,13 @@ public:
     void close(const QString &) override {}
 };
 
-const QString kTitle = QStringLiteral("S1  sodium + chlorine ------> sodium chloride");
-
-bool writeSodiumChloride(const LibraryFolder &folder) {
-    return folder
-               .writeLines(QStringLiteral("S1  .dat"),
-                           {kTitle, "2", "Na", "1", "Cl2", "", "", "2", "NaCl", "", "", "", ""})
-               .ok() &&
-           folder.writeLines(QStringLiteral("Synthesis.txt"), {kTitle}).ok() &&
-           folder
-               .writeLines(QStringLiteral("names.txt"),
-                           {"Na", "sodium", "Cl2", "chlorine", "NaCl", "sodium chloride"})
-               .ok();
+// The worked example as the library holds it: its title in the Synthesis list.
+QString sodiumChlorideTitle(const LibraryFolder &folder) {
+    const Result<QStringList> synthesis = LoadEquationList(folder, QStringLiteral("Synthesis.txt"));
+    for (const QString &title : synthesis.ok() ? synthesis.value() : QStringList())
+        if (title.endsWith(QStringLiteral("  sodium + chlorine ------> sodium chloride")))
+            return title;
+    return {};
 }
 
 // A message box as it stands over the window: title bar, text and OK button.
@@ -78,10 +74,11 @@ int main(int argc, char *argv[]) {
         return 2;
     }
     const QString output = QString::fromLocal8Bit(argv[1]);
-    QTemporaryDir scratch;
-    const LibraryFolder folder(scratch.path());
-    if (!scratch.isValid() || !writeSodiumChloride(folder)) {
-        err << "cannot make the sample equation in a temporary folder\n";
+    const LibraryFolder folder(output);
+    const QString title = sodiumChlorideTitle(folder);
+    if (title.isEmpty()) {
+        err << "the Synthesis list in " << output
+            << " has no equation of sodium and chlorine to sodium chloride\n";
         return 1;
     }
 
@@ -92,7 +89,7 @@ int main(int argc, char *argv[]) {
     PracticeWindow window(context);
     window.resize(window.canvas()->minimumSize());
     window.show();
-    window.findChild<QComboBox *>(QStringLiteral("Combo1"))->setEditText(kTitle);
+    window.findChild<QComboBox *>(QStringLiteral("Combo1"))->setEditText(title);
     const auto click = [&window](const char *button) {
         window.findChild<QPushButton *>(QString::fromLatin1(button))->click();
     };
