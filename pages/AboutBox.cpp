@@ -3,6 +3,7 @@
 #include "library/ProgramInfo.h"
 #include "pages/MakerDetails.h"
 #include "pages/PageLabel.h"
+#include "widgets/Controls.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/Navigator.h"
 #include "widgets/PictureBox.h"
@@ -63,15 +64,12 @@ AboutBox::AboutBox(Navigator &navigator, Messages &messages, QWidget *parent)
     Twips::move(link, 1560, 2400);
     addEtchedLine(canvas(), 225, 2760, 5657);
 
-    m_ok = new QPushButton(tr("OK"), canvas());
-    m_ok->setObjectName(QStringLiteral("cmdOK"));
+    m_ok = Controls::button(canvas(), QStringLiteral("cmdOK"), tr("OK"), {4245, 2880, 1467, 345});
     m_ok->setDefault(true);
     m_ok->setAutoDefault(true);
-    Twips::place(m_ok, 4245, 2880, 1467, 345);
-    auto *systemInfo = new QPushButton(tr("&System Info..."), canvas());
-    systemInfo->setObjectName(QStringLiteral("cmdSysInfo"));
+    QPushButton *systemInfo =
+        Controls::button(canvas(), QStringLiteral("cmdSysInfo"), tr("&System Info..."), {4260, 3315, 1452, 345});
     systemInfo->setAutoDefault(true);
-    Twips::place(systemInfo, 4260, 3315, 1452, 345);
 
     connect(m_ok, &QPushButton::clicked, this, [&navigator] {
         navigator.close(kWindowName);

@@ -2,6 +2,7 @@
 
 #include "pages/PageLabel.h"
 #include "pages/SampleFigure.h"
+#include "widgets/Controls.h"
 #include "widgets/Twips.h"
 #include "widgets/WindowContext.h"
 
@@ -74,9 +75,9 @@ SampleProblemWindow::SampleProblemWindow(WindowContext &context, QWidget *parent
             ->setFont(stepFont);
 
     for (const auto &button : kFigureButtons) {
-        auto *push = new QPushButton(QStringLiteral("Fig.%1").arg(button.figure), canvas());
-        push->setObjectName(QString::fromLatin1(button.name));
-        Twips::place(push, button.left, button.top, 615, button.height);
+        QPushButton *push = Controls::button(canvas(), QString::fromLatin1(button.name),
+                                             QStringLiteral("Fig.%1").arg(button.figure),
+                                             {button.left, button.top, 615, button.height});
         const QString file = SampleFigure::fileName(button.figure);
         connect(push, &QPushButton::clicked, this, [&context, file] {
             context.state.FigureFile = file;
