@@ -5,6 +5,7 @@
 #include "practice/PracticeWindow.h"
 #include "tests/support/LibraryFixture.h"
 #include "tests/support/RecordingMessages.h"
+#include "tests/support/RecordingNavigator.h"
 #include "widgets/PictureBox.h"
 #include "widgets/Twips.h"
 #include "widgets/WindowContext.h"
@@ -23,14 +24,6 @@
 namespace {
 const QString kCorrect = QStringLiteral("Your solution is correct.");
 const QString kMistake = QStringLiteral("Check your coefficients, there is a mistake.");
-
-class RecordingNavigator : public Navigator {
-public:
-    void open(const QString &name) override { opened << name; }
-    void close(const QString &name) override { closed << name; }
-    QStringList opened;
-    QStringList closed;
-};
 
 QMap<QString, QByteArray> practiceLibrary() {
     return {

@@ -1,6 +1,7 @@
 #include "selftest/SelfTestWindow.h"
 #include "tests/support/LibraryFixture.h"
 #include "tests/support/RecordingMessages.h"
+#include "tests/support/RecordingNavigator.h"
 #include "widgets/WindowContext.h"
 
 #include <QLabel>
@@ -10,13 +11,6 @@
 #include <QtTest>
 
 namespace {
-class NoNavigation : public Navigator {
-public:
-    void open(const QString &name) override { opened.append(name); }
-    void close(const QString &) override {}
-    QStringList opened;
-};
-
 class FixedRandom : public RandomSource {
 public:
     void seedFromClock() override { m_next = 0.05; }
@@ -47,7 +41,7 @@ class SelfTestWindowTest : public QObject {
     LibraryFixture m_library;
     ProgramState m_state;
     RecordingMessages m_messages;
-    NoNavigation m_navigator;
+    RecordingNavigator m_navigator;
     WindowContext m_context{m_state, m_library.folder(), m_messages, m_navigator};
     std::unique_ptr<SelfTestWindow> m_window;
 
