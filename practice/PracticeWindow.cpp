@@ -31,12 +31,8 @@ PracticeWindow::PracticeWindow(WindowContext &context, QWidget *parent)
     Controls::label(canvas(), QStringLiteral("Label6"), kSelectAnEquation, {5880, 4800, 2775, 375},
                     headingFont, Qt::AlignHCenter | Qt::AlignTop);
 
-    m_list = new QComboBox(canvas());
-    m_list->setObjectName(QStringLiteral("Combo1"));
-    m_list->setEditable(true);
-    m_list->setInsertPolicy(QComboBox::NoInsert);
-    m_list->setFont(Twips::font(kSansSerif, 9.75));
-    Twips::place(m_list, 3240, 5280, 8295, 360);
+    m_list = Controls::dropDown(canvas(), QStringLiteral("Combo1"), {3240, 5280, 8295, 360},
+                                Twips::font(kSansSerif, 9.75));
 
     addTypeOptions();
     addButton(QStringLiteral("cmdDisplay"), tr("Show Problem"), 3720, 7440, 1455,

@@ -2,18 +2,24 @@
 
 #include "widgets/Twips.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
 namespace {
-template <typename Control>
-Control *make(QWidget *parent, const QString &name, const QString &text, const QRect &twips) {
-    auto *control = new Control(text, parent);
+template <typename Control> Control *place(Control *control, const QString &name, const QRect &twips) {
     control->setObjectName(name);
     Twips::place(control, twips.x(), twips.y(), twips.width(), twips.height());
     return control;
+}
+
+template <typename Control>
+Control *make(QWidget *parent, const QString &name, const QString &text, const QRect &twips) {
+    return place(new Control(text, parent), name, twips);
 }
 } // namespace
 
@@ -37,6 +43,26 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
 
 QRadioButton *option(QWidget *parent, const QString &name, const QString &caption, const QRect &twips) {
     return make<QRadioButton>(parent, name, caption, twips);
+}
+
+QLineEdit *textBox(QWidget *parent, const QString &name, const QString &text, const QRect &twips) {
+    return make<QLineEdit>(parent, name, text, twips);
+}
+
+QPlainTextEdit *reportBox(QWidget *parent, const QString &name, const QString &text, const QRect &twips) {
+    auto *box = make<QPlainTextEdit>(parent, name, text, twips);
+    box->setLineWrapMode(QPlainTextEdit::NoWrap);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return box;
+}
+
+QComboBox *dropDown(QWidget *parent, const QString &name, const QRect &twips, const QFont &font) {
+    auto *list = place(new QComboBox(parent), name, twips);
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->setFont(font);
+    return list;
 }
 
 } // namespace Controls

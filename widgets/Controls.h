@@ -5,7 +5,10 @@
 #include <QString>
 
 class QGroupBox;
+class QComboBox;
 class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -18,4 +21,10 @@ QLabel *label(QWidget *parent, const QString &name, const QString &text, const Q
 QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, const QRect &twips);
 QPushButton *button(QWidget *parent, const QString &name, const QString &caption, const QRect &twips);
 QRadioButton *option(QWidget *parent, const QString &name, const QString &caption, const QRect &twips);
+// A single-line text box.
+QLineEdit *textBox(QWidget *parent, const QString &name, const QString &text, const QRect &twips);
+// A multi-line text box with both scroll bars, for reports and viewed files; lines are not wrapped.
+QPlainTextEdit *reportBox(QWidget *parent, const QString &name, const QString &text, const QRect &twips);
+// A drop-down list whose text can also be typed; typing never adds an entry.
+QComboBox *dropDown(QWidget *parent, const QString &name, const QRect &twips, const QFont &font);
 } // namespace Controls
