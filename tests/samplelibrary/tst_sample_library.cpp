@@ -1,3 +1,4 @@
+#include "library/BoardLayout.h"
 #include "library/ChemicalFormula.h"
 #include "library/EquationCheck.h"
 #include "library/EquationLibrary.h"
@@ -6,7 +7,9 @@
 #include "library/LineReader.h"
 #include "library/PortableFileName.h"
 #include "platform/LibraryFolder.h"
+#include "widgets/Twips.h"
 
+#include <QFontMetrics>
 #include <QtTest>
 
 #include <algorithm>
@@ -128,6 +131,7 @@ class SampleLibraryTest : public QObject {
 
 private slots:
     void initTestCase() {
+        installFontSubstitutions();
         const Result<NamesTable> names = ReadNamesTable(m_library);
         QVERIFY2(names.ok(), qPrintable(names.error()));
         m_names = names.value();
@@ -297,6 +301,30 @@ private slots:
         }
     }
 
+    // The board shows each name in a label of fixed width that cuts off what is longer, and
+    // the label a name gets depends on the slot its compound stands in.
+    void namesFitTheirLabels() {
+        for (const BoardColumn column : {BoardColumn::Practice, BoardColumn::SelfTest}) {
+            const BoardLayout board(column);
+            for (const EquationTypeInfo &type : allEquationTypes())
+                for (const ListedEquation &equation : equationsOf(m_library, type.listFile))
+                    for (int slot = 0; slot < EquationRecord::kSlots; ++slot) {
+                        if (!equation.record.used(slot))
+                            continue;
+                        const BoardControl &label = board.control(BoardLayout::nameLabel(slot));
+                        const QFontMetrics metrics(
+                            Twips::font(QStringLiteral("MS Sans Serif"), label.points, label.bold));
+                        const QString name =
+                            NameOfSymbol(m_names, equation.record.symbol[static_cast<std::size_t>(slot)]);
+                        QVERIFY2(metrics.horizontalAdvance(name) <= Twips::px(label.place.width()),
+                                 qPrintable(QStringLiteral("\"%1\" is too long for slot %2 of %3")
+                                                .arg(name)
+                                                .arg(slot + 1)
+                                                .arg(equation.title)));
+                    }
+        }
+    }
+
     // Picture files are found without regard to letter case, so "CO" and "Co" would share one.
     void noSymbolsDifferOnlyInCase() {
         QHash<QString, QString> byFoldedCase;
@@ -352,5 +380,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(SampleLibraryTest)
+QTEST_MAIN(SampleLibraryTest)
 #include "tst_sample_library.moc"
