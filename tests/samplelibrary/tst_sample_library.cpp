@@ -1,3 +1,4 @@
+#include "library/BoardLayout.h"
 #include "library/ChemicalFormula.h"
 #include "library/EquationCheck.h"
 #include "library/EquationLibrary.h"
@@ -6,8 +7,12 @@
 #include "library/LineReader.h"
 #include "library/PortableFileName.h"
 #include "platform/LibraryFolder.h"
+#include "widgets/Twips.h"
 
+#include <QFontMetrics>
 #include <QtTest>
+
+#include <algorithm>
 
 // The equation library shipped in data/, as the program and the author tools will read it, and
 // the pictures that the build rendered from it into the application folder.
@@ -17,6 +22,11 @@ const QString kAppDir = QStringLiteral(QV_APP_DIR);
 constexpr int kLeastPerType = 24;
 constexpr int kLeastInAll = 120;
 constexpr int kLeastInMasterList = 100;
+// Difficulty is the largest coefficient: 1 means the equation is balanced as it stands and
+// leaves the student nothing to do; 5 or more makes it a hard item.
+constexpr int kMostAlreadyBalancedPercent = 10;
+constexpr double kHardCoefficient = 5;
+constexpr int kLeastHardPerType = 6;
 
 QStringList filesIn(const QString &dir, const QString &pattern) {
     QStringList files = QDir(dir).entryList({pattern}, QDir::Files, QDir::Name);
@@ -66,6 +76,38 @@ QStringList usedSymbols(const EquationRecord &equation) {
 int rightCompounds(const EquationRecord &equation) {
     return equation.used(4) ? (equation.used(5) ? 3 : 2) : 1;
 }
+
+double largestCoefficient(const EquationRecord &equation) {
+    return *std::max_element(equation.coefficient.cbegin(), equation.coefficient.cend());
+}
+
+// The symbols of one side in a fixed order, so that "B + A" and "A + B" read the same.
+QString sideOf(const EquationRecord &equation, int firstSlot) {
+    QStringList symbols;
+    for (int slot = firstSlot; slot < firstSlot + 3; ++slot)
+        if (equation.used(slot))
+            symbols << equation.symbol[static_cast<std::size_t>(slot)];
+    symbols.sort();
+    return symbols.join(QStringLiteral(" + "));
+}
+
+struct ListedEquation {
+    QString title;
+    EquationRecord record;
+};
+
+// The equations of one list in list order; a record that cannot be read is left out here and
+// named by recordIsSound.
+QList<ListedEquation> equationsOf(const LibraryFolder &library, const QString &listFile) {
+    QList<ListedEquation> equations;
+    const Result<QStringList> titles = LoadEquationList(library, listFile);
+    for (const QString &title : titles.ok() ? titles.value() : QStringList()) {
+        const Result<EquationRecord> record = ReadEquationRecord(library, EquationKey(title));
+        if (record.ok())
+            equations.append({title, record.value()});
+    }
+    return equations;
+}
 } // namespace
 
 class SampleLibraryTest : public QObject {
@@ -89,6 +131,7 @@ class SampleLibraryTest : public QObject {
 
 private slots:
     void initTestCase() {
+        installFontSubstitutions();
         const Result<NamesTable> names = ReadNamesTable(m_library);
         QVERIFY2(names.ok(), qPrintable(names.error()));
         m_names = names.value();
@@ -153,9 +196,12 @@ private slots:
             QVERIFY2(titles.ok(), qPrintable(titles.error()));
             QVERIFY2(titles.value().size() >= kLeastPerType, qPrintable(type.listFile));
             total += static_cast<int>(titles.value().size());
+            int number = 0;
             for (const QString &title : titles.value()) {
                 QVERIFY2(fieldFault(title).isEmpty(), qPrintable(fieldFault(title)));
                 QCOMPARE(title[0], type.letter);
+                // Numbered 1, 2, 3 ... in list order, so a list shows no gaps and no repeats.
+                QCOMPARE(title.mid(1, title.indexOf(QStringLiteral("  ")) - 1), QString::number(++number));
                 const QString key = EquationKey(title);
                 QVERIFY2(!listedKeys.contains(key),
                          qPrintable(QStringLiteral("key \"%1\" listed twice").arg(key)));
@@ -183,19 +229,99 @@ private slots:
                  qPrintable(QStringLiteral("inventory.txt lacks: ") + notInventoried.join(u'|')));
     }
 
+    void fewEquationsAreAlreadyBalanced() {
+        int total = 0;
+        QStringList alreadyBalanced;
+        for (const EquationTypeInfo &type : allEquationTypes())
+            for (const ListedEquation &equation : equationsOf(m_library, type.listFile)) {
+                ++total;
+                if (largestCoefficient(equation.record) == 1)
+                    alreadyBalanced << equation.title;
+            }
+        QVERIFY(total > 0);
+        QVERIFY2(alreadyBalanced.size() * 100 <= total * kMostAlreadyBalancedPercent,
+                 qPrintable(QStringLiteral("%1 of %2 equations have every coefficient 1: ")
+                                .arg(alreadyBalanced.size())
+                                .arg(total) +
+                            alreadyBalanced.join(u'|')));
+    }
+
+    void everyTypeHasHardEquations_data() {
+        QTest::addColumn<QString>("listFile");
+        for (const EquationTypeInfo &type : allEquationTypes())
+            QTest::newRow(qPrintable(type.caption)) << type.listFile;
+    }
+    void everyTypeHasHardEquations() {
+        QFETCH(QString, listFile);
+        int hard = 0;
+        for (const ListedEquation &equation : equationsOf(m_library, listFile))
+            if (largestCoefficient(equation.record) >= kHardCoefficient)
+                ++hard;
+        QVERIFY2(hard >= kLeastHardPerType,
+                 qPrintable(QStringLiteral("%1 holds %2 equations with a coefficient of %3 or more")
+                                .arg(listFile)
+                                .arg(hard)
+                                .arg(kHardCoefficient)));
+    }
+
+    // The same compounds on the same sides, or only swapped, give the student the same problem.
+    void noEquationRepeatsOrReversesAnother() {
+        QHash<QString, QString> titleOf;
+        for (const EquationTypeInfo &type : allEquationTypes())
+            for (const ListedEquation &equation : equationsOf(m_library, type.listFile)) {
+                const QString left = sideOf(equation.record, 0);
+                const QString right = sideOf(equation.record, 3);
+                for (const QString &seen : {left + u'>' + right, right + u'>' + left})
+                    QVERIFY2(!titleOf.contains(seen),
+                             qPrintable(QStringLiteral("\"%1\" repeats or reverses \"%2\"")
+                                            .arg(equation.title, titleOf.value(seen))));
+                titleOf.insert(left + u'>' + right, equation.title);
+            }
+    }
+
+    // One name per symbol, and no name for two symbols: titles are built from names alone.
     void namesFileNamesEverySymbolOnce() {
         QVERIFY(m_names.size() <= 500);
         QSet<QString> seen;
+        QHash<QString, QString> symbolNamed;
         for (const NamePair &pair : m_names) {
             QVERIFY2(!seen.contains(pair.symbol),
                      qPrintable(QStringLiteral("\"%1\" is named twice").arg(pair.symbol)));
             seen.insert(pair.symbol);
+            QVERIFY2(!symbolNamed.contains(pair.name),
+                     qPrintable(QStringLiteral("\"%1\" and \"%2\" are both named \"%3\"")
+                                    .arg(symbolNamed.value(pair.name), pair.symbol, pair.name)));
+            symbolNamed.insert(pair.name, pair.symbol);
             QVERIFY2(!pair.name.isEmpty(), qPrintable(pair.symbol));
             for (const QString &text : {pair.symbol, pair.name})
                 QVERIFY2(fieldFault(text).isEmpty(), qPrintable(fieldFault(text)));
             const Result<ChemicalFormula> formula = ChemicalFormula::parse(pair.symbol);
             QVERIFY2(formula.ok(), qPrintable(formula.error()));
             QVERIFY2(isPortableFileName(compoundPictureName(pair.symbol)), qPrintable(pair.symbol));
+        }
+    }
+
+    // The board shows each name in a label of fixed width that cuts off what is longer, and
+    // the label a name gets depends on the slot its compound stands in.
+    void namesFitTheirLabels() {
+        for (const BoardColumn column : {BoardColumn::Practice, BoardColumn::SelfTest}) {
+            const BoardLayout board(column);
+            for (const EquationTypeInfo &type : allEquationTypes())
+                for (const ListedEquation &equation : equationsOf(m_library, type.listFile))
+                    for (int slot = 0; slot < EquationRecord::kSlots; ++slot) {
+                        if (!equation.record.used(slot))
+                            continue;
+                        const BoardControl &label = board.control(BoardLayout::nameLabel(slot));
+                        const QFontMetrics metrics(
+                            Twips::font(QStringLiteral("MS Sans Serif"), label.points, label.bold));
+                        const QString name =
+                            NameOfSymbol(m_names, equation.record.symbol[static_cast<std::size_t>(slot)]);
+                        QVERIFY2(metrics.horizontalAdvance(name) <= Twips::px(label.place.width()),
+                                 qPrintable(QStringLiteral("\"%1\" is too long for slot %2 of %3")
+                                                .arg(name)
+                                                .arg(slot + 1)
+                                                .arg(equation.title)));
+                    }
         }
     }
 
@@ -237,18 +363,22 @@ private slots:
         QVERIFY2(bytesOf(copy.filePath(kMasterListFile)) == bytesOf(kDataDir + u'/' + kMasterListFile),
                  "data/Master.txt is not the master list of the five list files: rebuild it");
 
-        QSet<int> left;
-        QSet<int> right;
+        // Every board layout: one, two or three compounds on each side of the arrow.
+        QSet<QString> missingLayouts;
+        for (int left = 1; left <= 3; ++left)
+            for (int right = 1; right <= 3; ++right)
+                missingLayouts.insert(QStringLiteral("%1 to %2").arg(left).arg(right));
         for (const QString &title : LineReader::allLines(folder.readText(kMasterListFile).value())) {
             const Result<EquationRecord> record = ReadEquationRecord(folder, EquationKey(title));
             QVERIFY2(record.ok(), qPrintable(record.error()));
-            left.insert(record.value().leftCompounds());
-            right.insert(rightCompounds(record.value()));
+            missingLayouts.remove(QStringLiteral("%1 to %2")
+                                      .arg(record.value().leftCompounds())
+                                      .arg(rightCompounds(record.value())));
         }
-        QCOMPARE(left, (QSet<int>{1, 2, 3}));
-        QCOMPARE(right, (QSet<int>{1, 2, 3}));
+        QVERIFY2(missingLayouts.isEmpty(), qPrintable(QStringLiteral("no equation of the layouts ") +
+                                                      missingLayouts.values().join(u'|')));
     }
 };
 
-QTEST_GUILESS_MAIN(SampleLibraryTest)
+QTEST_MAIN(SampleLibraryTest)
 #include "tst_sample_library.moc"
