@@ -165,6 +165,15 @@ private slots:
         QVERIFY(library.folder().exists("master.TXT"));
     }
 
+    // A read that fails part way must not pass for the whole file. /proc/self/mem is a plain file
+    // whose first read fails, as a file on a failing drive does.
+    void readErrorIsReported() {
+        const Result<QString> text = LibraryFolder("/proc/self").readText("mem");
+        QVERIFY(!text.ok());
+        QVERIFY2(text.error().contains("\"mem\"") && text.error().contains("could not be read to its end"),
+                 qPrintable(text.error()));
+    }
+
     void appendAddsLinesAndEndsAnOpenLastLine() {
         LibraryFixture library({{"inventory.txt", "S1  "}});
         QVERIFY(library.folder().appendLines("Inventory.txt", {"S2  "}).ok());
