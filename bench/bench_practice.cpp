@@ -7,6 +7,7 @@
 
 #include "app/MainWindow.h"
 #include "app/WindowCatalog.h"
+#include "bench/MedianTime.h"
 #include "library/EquationLibrary.h"
 #include "library/EquationTitle.h"
 #include "library/EquationType.h"
@@ -19,16 +20,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <vector>
 
 namespace {
 
@@ -111,25 +108,6 @@ void makeLibrary(const LibraryFolder &folder) {
         }
         fail(folder.writeLines(type.listFile, titles));
     }
-}
-
-double medianMicroseconds(int runs, const std::function<void(int)> &prepare,
-                          const std::function<void(int)> &step) {
-    std::vector<qint64> nanoseconds;
-    nanoseconds.reserve(static_cast<std::size_t>(runs));
-    QElapsedTimer timer;
-    for (int run = 0; run < runs; ++run) {
-        prepare(run);
-        timer.start();
-        step(run);
-        nanoseconds.push_back(timer.nsecsElapsed());
-    }
-    std::sort(nanoseconds.begin(), nanoseconds.end());
-    return static_cast<double>(nanoseconds[nanoseconds.size() / 2]) / 1000.0;
-}
-
-void report(const char *what, int runs, double median) {
-    std::printf("%-44s median %9.1f us  (%d runs)\n", what, median, runs);
 }
 
 } // namespace

@@ -27,6 +27,8 @@ struct Reading {
 
 // Atom counts past this are no formula a student balances; the limit also keeps sums in range.
 constexpr long long kMostAtoms = 100000;
+// Groups nest this deep at most: far beyond any real formula, and the reader recurses per group.
+constexpr int kDeepestNesting = 32;
 
 // Reads one symbol from left to right; the first fault found ends the reading with its message.
 class FormulaReader {
@@ -120,8 +122,17 @@ private:
                                      .arg(m_pos - element.size() + 1));
                 unit[element] = 1;
             } else if (c == u'(' || c == u'[') {
+                if (m_depth == kDeepestNesting)
+                    return fault(QStringLiteral("the \"%1\" at character %2 opens more than %3 groups inside "
+                                                "one another")
+                                     .arg(c)
+                                     .arg(m_pos + 1)
+                                     .arg(kDeepestNesting));
                 const qsizetype open = m_pos++;
-                if (!readUnits(unit, c == u'(' ? u')' : u']'))
+                ++m_depth;
+                const bool read = readUnits(unit, c == u'(' ? u')' : u']');
+                --m_depth;
+                if (!read)
                     return false;
                 if (peek() != (c == u'(' ? u')' : u']'))
                     return fault(
@@ -186,6 +197,7 @@ private:
 
     QString m_text;
     qsizetype m_pos = 0;
+    int m_depth = 0; // groups open at the reading position
     QString m_fault;
 };
 

@@ -15,6 +15,9 @@ constexpr qreal kSideBlank = 2;
 // Long formulas are first set narrower, then in a smaller font; text that is too long even then
 // loses its end to an ellipsis rather than turn into an unreadable smear.
 constexpr qreal kNarrowest = 0.7;
+// Even in the narrowest letters no picture holds half as many characters: longer text is cut
+// here before it is measured, so that a symbol of any length draws at once.
+constexpr qsizetype kMostCharacters = 120;
 
 enum class Kind { Normal, Subscript, Superscript, Dot };
 
@@ -120,21 +123,53 @@ bool fits(const Layout &layout, QSizeF room) {
     return layout.width * kNarrowest <= room.width() && layout.ink.height() <= room.height();
 }
 
-Layout fittingLayout(QList<Run> runs, QSizeF room) {
-    for (int pixels = kLargestPixelSize; pixels >= kSmallestPixelSize; --pixels) {
+// The first `count` characters of the runs.
+QList<Run> firstCharacters(const QList<Run> &runs, qsizetype count) {
+    QList<Run> kept;
+    for (const Run &run : runs) {
+        if (count <= 0)
+            break;
+        kept.append({run.text.left(count), run.kind});
+        count -= run.text.size();
+    }
+    return kept;
+}
+
+// The longest start of the text that fits with an ellipsis after it, in the smallest size. A
+// longer start never lays out narrower or lower, so halving finds it in a few layouts.
+Layout elidedLayout(const QList<Run> &runs, QSizeF room) {
+    const QList<Run> ellipsis{{QString(QChar(0x2026)), Kind::Normal}};
+    const auto layOutStart = [&](qsizetype count) {
+        return layOut(firstCharacters(runs, count) + ellipsis, kSmallestPixelSize);
+    };
+    qsizetype fitting = 0; // an ellipsis alone, should not even that fit
+    qsizetype tooMany = 1;
+    for (const Run &run : runs)
+        tooMany += run.text.size();
+    while (tooMany - fitting > 1) {
+        const qsizetype middle = (fitting + tooMany) / 2;
+        if (fits(layOutStart(middle), room))
+            fitting = middle;
+        else
+            tooMany = middle;
+    }
+    return layOutStart(fitting);
+}
+
+// The largest size at which the whole text fits; text that does not fit even in the smallest
+// size, or that was cut before it was measured, loses its end to an ellipsis.
+Layout fittingLayout(const QList<Run> &runs, bool cut, QSizeF room) {
+    if (cut)
+        return elidedLayout(runs, room);
+    const Layout smallest = layOut(runs, kSmallestPixelSize);
+    if (!fits(smallest, room))
+        return elidedLayout(runs, room);
+    for (int pixels = kLargestPixelSize; pixels > kSmallestPixelSize; --pixels) {
         Layout layout = layOut(runs, pixels);
         if (fits(layout, room))
             return layout;
     }
-    const Run ellipsis{QString(QChar(0x2026)), Kind::Normal};
-    for (;;) {
-        runs.last().text.chop(1);
-        if (runs.last().text.isEmpty())
-            runs.removeLast();
-        Layout layout = layOut(runs + QList<Run>{ellipsis}, kSmallestPixelSize);
-        if (runs.isEmpty() || fits(layout, room))
-            return layout;
-    }
+    return smallest;
 }
 
 enum class Align { Left, Right };
@@ -144,11 +179,11 @@ enum class Align { Left, Right };
 QImage renderText(const QString &text, QSize size, Align align) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
-    const QList<Run> runs = formulaRuns(text);
+    const QList<Run> runs = formulaRuns(text.left(kMostCharacters));
     if (runs.isEmpty())
         return image;
     const qreal room = size.width() - 2 * kSideBlank;
-    const Layout layout = fittingLayout(runs, QSizeF(room, size.height() - 2));
+    const Layout layout = fittingLayout(runs, text.size() > kMostCharacters, QSizeF(room, size.height() - 2));
     const qreal squeeze = qMin(1.0, room / layout.width);
     // Capitals centred, moved up or down where a charge or a subscript would leave the picture.
     const qreal baseline = qBound(1 - layout.ink.top(), (size.height() + layout.capHeight) / 2,

@@ -1,10 +1,12 @@
 #include "platform/LibraryFolder.h"
 
 #include "library/Cp1252.h"
+#include "library/PortableFileName.h"
 #include "platform/FilePaths.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
@@ -14,17 +16,61 @@ QByteArray encodeLines(const QStringList &lines) {
         bytes += Cp1252::encode(line) + "\r\n";
     return bytes;
 }
+
+QString notAPlainFile(const QString &name, const QString &folder) {
+    return QStringLiteral(
+               "\"%1\" in the library folder %2 is not a plain file (it may be a folder or a device), "
+               "so the program does not use it. Put the library file itself in its place.")
+        .arg(name, folder);
+}
 } // namespace
 
 LibraryFolder::LibraryFolder(QString dir) : m_dir(QDir::cleanPath(std::move(dir))) {}
 
 Result<QString> LibraryFolder::pathOf(const QString &name) const {
+    const QString folder = QDir::toNativeSeparators(m_dir);
     if (!FilePaths::isPlainFileName(name))
         return Result<QString>::failure(
             QStringLiteral("The name \"%1\" does not name a file in the library folder %2. "
                            "Library files are named without folders or drive letters.")
-                .arg(name, QDir::toNativeSeparators(m_dir)));
-    return FilePaths::resolve(m_dir + u'/' + name);
+                .arg(name, folder));
+    if (!isPortableFileName(name))
+        return Result<QString>::failure(
+            QStringLiteral(
+                "The name \"%1\" cannot be used for a file in the library folder %2: Windows keeps "
+                "names such as CON, NUL and COM1 for devices and allows none of * ? \" < > | in a "
+                "file name, nor a dot or blank at its end. Choose another name.")
+                .arg(name, folder));
+    const QString path = FilePaths::resolve(m_dir + u'/' + name);
+    const QFileInfo entry(path);
+    if (entry.isSymLink())
+        return linkTarget(name, path);
+    if (entry.exists() && !entry.isFile())
+        return Result<QString>::failure(notAPlainFile(name, folder));
+    return path;
+}
+
+// Links are followed only to a plain file that lies in the folder itself; a write through a
+// link would otherwise replace a file anywhere that the user may write.
+Result<QString> LibraryFolder::linkTarget(const QString &name, const QString &link) const {
+    const QFileInfo info(link);
+    const QString target = info.canonicalFilePath(); // empty when the link leads nowhere
+    const QString folder = QDir::toNativeSeparators(m_dir);
+    if (target.isEmpty())
+        return Result<QString>::failure(
+            QStringLiteral("The file \"%1\" in the library folder %2 is a link to %3, which does not exist. "
+                           "Put the file itself in the folder in place of the link.")
+                .arg(name, folder, QDir::toNativeSeparators(info.symLinkTarget())));
+    const QFileInfo real(target);
+    if (real.path() != QFileInfo(m_dir).canonicalFilePath())
+        return Result<QString>::failure(
+            QStringLiteral("The file \"%1\" in the library folder %2 is a link to %3, outside the folder, so "
+                           "the program does not use it. Put the file itself in the folder in place of the "
+                           "link.")
+                .arg(name, folder, QDir::toNativeSeparators(target)));
+    if (!real.isFile())
+        return Result<QString>::failure(notAPlainFile(name, folder));
+    return target;
 }
 
 bool LibraryFolder::exists(const QString &name) const {
@@ -33,16 +79,39 @@ bool LibraryFolder::exists(const QString &name) const {
 }
 
 Result<QString> LibraryFolder::readText(const QString &name) const {
+    const Result<QByteArray> bytes = readBytes(name);
+    if (!bytes.ok())
+        return Result<QString>::failure(bytes.error());
+    return Cp1252::decode(bytes.value());
+}
+
+Result<QByteArray> LibraryFolder::readBytes(const QString &name) const {
     const Result<QString> path = pathOf(name);
     if (!path.ok())
-        return path;
+        return Result<QByteArray>::failure(path.error());
+    const QString folder = QDir::toNativeSeparators(m_dir);
+    // Measured before opening: the whole file is held in memory.
+    const qint64 size = QFileInfo(path.value()).size();
+    if (size > kLargestTextFile)
+        return Result<QByteArray>::failure(
+            QStringLiteral("The file \"%1\" in the library folder %2 holds %3 MB, far more than any library "
+                           "file (at most %4 MB), so it was not read. Replace it with the right file.")
+                .arg(name, folder)
+                .arg(size / (1024 * 1024))
+                .arg(kLargestTextFile / (1024 * 1024)));
     QFile file(path.value());
     if (!file.open(QIODevice::ReadOnly))
-        return Result<QString>::failure(
+        return Result<QByteArray>::failure(
             QStringLiteral("The file \"%1\" is missing from the library folder %2 or cannot be read. "
                            "Restore it from the program's library and try again.")
-                .arg(name, QDir::toNativeSeparators(m_dir)));
-    return Cp1252::decode(file.readAll());
+                .arg(name, folder));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError || bytes.size() < file.size())
+        return Result<QByteArray>::failure(
+            QStringLiteral("The file \"%1\" in the library folder %2 could not be read to its end (%3), so "
+                           "none of it was used. Check the drive and try again.")
+                .arg(name, folder, file.errorString()));
+    return bytes;
 }
 
 Status LibraryFolder::writeLines(const QString &name, const QStringList &lines) const {
@@ -54,14 +123,11 @@ Status LibraryFolder::appendLines(const QString &name, const QStringList &lines)
     if (!path.ok())
         return Status::failure(path.error());
     QByteArray bytes;
-    QFile existing(path.value());
-    if (existing.exists()) {
-        if (!existing.open(QIODevice::ReadOnly))
-            return Status::failure(QStringLiteral("The file \"%1\" in %2 cannot be read, so nothing was added "
-                                                  "to it.")
-                                       .arg(name, QDir::toNativeSeparators(m_dir)));
-        bytes = existing.readAll();
-        existing.close();
+    if (QFile::exists(path.value())) {
+        const Result<QByteArray> old = readBytes(name);
+        if (!old.ok())
+            return Status::failure(old.error() + QStringLiteral(" Nothing was added to it."));
+        bytes = old.value();
         if (!bytes.isEmpty() && !bytes.endsWith('\n'))
             bytes += "\r\n";
     }
@@ -75,7 +141,8 @@ Status LibraryFolder::replaceBytes(const QString &name, const QByteArray &bytes)
     QSaveFile file(path.value());
     bool written = file.open(QIODevice::WriteOnly);
     // commit() does not check the final flush, so check it before committing.
-    written = written && file.write(bytes) == bytes.size() && file.flush() && file.error() == QFileDevice::NoError;
+    written =
+        written && file.write(bytes) == bytes.size() && file.flush() && file.error() == QFileDevice::NoError;
     if (!written)
         file.cancelWriting();
     if (file.commit() && written)

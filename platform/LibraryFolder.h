@@ -9,13 +9,21 @@
 // name; a name that would reach outside the folder is refused with a message.
 class LibraryFolder {
 public:
+    // No library text file comes near this size; a larger one is refused before it is read.
+    static constexpr qint64 kLargestTextFile = 64 * 1024 * 1024;
+
     explicit LibraryFolder(QString dir);
 
     const QString &dir() const { return m_dir; }
+    // The real path of the named file, which need not exist yet. Refused with a message naming
+    // the file: a name that is not a bare, portable file name (no Windows device name either),
+    // a link that leads outside the folder or nowhere, and anything but a plain file. A link to a
+    // file in the folder gives that file's path, so a write replaces the file, not the link.
     Result<QString> pathOf(const QString &name) const;
     bool exists(const QString &name) const;
 
-    // The whole file as text (Windows-1252 decoded).
+    // The whole file as text (Windows-1252 decoded). A file larger than kLargestTextFile, or one
+    // that cannot be read to its end, is refused whole.
     Result<QString> readText(const QString &name) const;
     // Replaces the file atomically with `lines`, each followed by CR LF. On failure the old file
     // stays whole and the message names the file.
@@ -23,6 +31,8 @@ public:
     Status appendLines(const QString &name, const QStringList &lines) const;
 
 private:
+    Result<QString> linkTarget(const QString &name, const QString &link) const;
+    Result<QByteArray> readBytes(const QString &name) const;
     Status replaceBytes(const QString &name, const QByteArray &bytes) const;
 
     QString m_dir;

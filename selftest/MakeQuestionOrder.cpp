@@ -29,5 +29,8 @@ Status MakeQuestionOrder(ProgramState &state, const LibraryFolder &folder, Rando
         state.MasterKeys.append(EquationKey(line));
     random.seedFromClock();
     state.QuestionOrder = drawPermutation(std::min<int>(kQuestionPool, state.MasterKeys.size()), random);
+    // A blank line (left by a blank line in a list file) names no equation, so it is never asked.
+    state.QuestionOrder.removeIf(
+        [&keys = state.MasterKeys](int line) { return keys[line].trimmed().isEmpty(); });
     return Status::success();
 }

@@ -1,7 +1,10 @@
 #include "selftest/SelfTestSession.h"
 
 #include "library/EquationLibrary.h"
+#include "library/EquationTitle.h"
 #include "selftest/MakeQuestionOrder.h"
+
+#include <QDir>
 
 #include <algorithm>
 
@@ -75,15 +78,24 @@ Status SelfTestSession::showAnswer() {
 
 Status SelfTestSession::readCurrentQuestion() {
     const int line = m_state.QuestionOrder.value(m_state.QuestionNumber - 1);
-    const Result<EquationRecord> record = ReadEquationRecord(m_folder, m_state.MasterKeys.value(line));
-    if (record.ok()) {
-        m_state.CurrentEquation = record.value();
-        return Status::success();
-    }
+    const QString key = m_state.MasterKeys.value(line);
+    const QString fileName = recordFileName(key);
+    if (m_folder.pathOf(fileName).ok() && !m_folder.exists(fileName))
+        return abandon(QStringLiteral("Question %1 of the test cannot be shown: its equation file \"%2\" is "
+                                      "missing from the library folder %3.")
+                           .arg(m_state.QuestionNumber)
+                           .arg(fileName, QDir::toNativeSeparators(m_folder.dir())));
+    const Result<EquationRecord> record = ReadEquationRecord(m_folder, key);
+    if (!record.ok())
+        return abandon(record.error());
+    m_state.CurrentEquation = record.value();
+    return Status::success();
+}
+
+Status SelfTestSession::abandon(const QString &reason) {
     stop();
-    return Status::failure(record.error() +
-                           QStringLiteral(" The test has been stopped; click Start to begin a "
-                                          "new one."));
+    return Status::failure(reason +
+                           QStringLiteral(" The test has been stopped; click Start to begin a new one."));
 }
 
 void SelfTestSession::stop() {

@@ -45,6 +45,8 @@ public:
 
 private:
     Status readCurrentQuestion();
+    // Ends the test under way (Idle, so Start works again) and says why.
+    Status abandon(const QString &reason);
     void stop();
 
     ProgramState &m_state;

@@ -6,6 +6,15 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+// What stands in the library folder under the name a row reads or writes.
+enum class Entry { Nothing, LinkOut, LinkToZeroDevice, DanglingLinkOut, Fifo, Oversized };
+enum class Operation { Read, Write, Append };
+} // namespace
+Q_DECLARE_METATYPE(Entry)
+Q_DECLARE_METATYPE(Operation)
 
 class LibraryFilesTest : public QObject {
     Q_OBJECT
@@ -44,6 +53,127 @@ private slots:
         QCOMPARE(FilePaths::isPlainFileName(name), plain);
     }
 
+    // Files a careless author, a copied folder or another user of a shared folder may leave: each
+    // is refused with a message naming it, and nothing outside the folder is read or changed.
+    void hostileFilesAreRefused_data() {
+        QTest::addColumn<Entry>("entry");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Operation>("operation");
+        QTest::addColumn<QString>("mentions");
+        QTest::newRow("link out, read")
+            << Entry::LinkOut << "names.txt" << Operation::Read << "outside the folder";
+        QTest::newRow("link out, write")
+            << Entry::LinkOut << "Master.txt" << Operation::Write << "outside the folder";
+        QTest::newRow("link out, append")
+            << Entry::LinkOut << "inventory.txt" << Operation::Append << "outside the folder";
+        QTest::newRow("link to /dev/zero, read")
+            << Entry::LinkToZeroDevice << "Organic.txt" << Operation::Read << "outside the folder";
+        QTest::newRow("dangling link out, write")
+            << Entry::DanglingLinkOut << "Master.txt" << Operation::Write << "does not exist";
+        QTest::newRow("FIFO, read") << Entry::Fifo << "names.txt" << Operation::Read << "not a plain file";
+        QTest::newRow("FIFO, append")
+            << Entry::Fifo << "inventory.txt" << Operation::Append << "not a plain file";
+        QTest::newRow("oversized, read")
+            << Entry::Oversized << "Organic.txt" << Operation::Read << "at most 64 MB";
+        QTest::newRow("oversized, append")
+            << Entry::Oversized << "inventory.txt" << Operation::Append << "at most 64 MB";
+        QTest::newRow("device name, read") << Entry::Nothing << "NUL" << Operation::Read << "devices";
+        QTest::newRow("device name, write") << Entry::Nothing << "con" << Operation::Write << "devices";
+        QTest::newRow("device name with extension")
+            << Entry::Nothing << "COM1.dat" << Operation::Write << "devices";
+        QTest::newRow("device name in any case")
+            << Entry::Nothing << "lPt9.txt" << Operation::Append << "devices";
+        QTest::newRow("device-like name, but a file")
+            << Entry::Nothing << "CONE.dat" << Operation::Read << "is missing";
+    }
+    void hostileFilesAreRefused() {
+        QFETCH(Entry, entry);
+        QFETCH(QString, name);
+        QFETCH(Operation, operation);
+        QFETCH(QString, mentions);
+        LibraryFixture library;
+        QTemporaryDir outside;
+        const QString secret = outside.filePath("secret.txt");
+        const QString unborn = outside.filePath("unborn.txt");
+        const auto contentOf = [](const QString &path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        QFile secretFile(secret);
+        QVERIFY(secretFile.open(QIODevice::WriteOnly) && secretFile.write("another user's file\n") > 0);
+        secretFile.close();
+        const QString entryPath = library.path(name);
+        switch (entry) {
+        case Entry::Nothing:
+            break;
+        case Entry::LinkOut:
+            QVERIFY(QFile::link(secret, entryPath));
+            break;
+        case Entry::LinkToZeroDevice:
+            QVERIFY(QFile::link("/dev/zero", entryPath));
+            break;
+        case Entry::DanglingLinkOut:
+            QVERIFY(QFile::link(unborn, entryPath));
+            break;
+        case Entry::Fifo:
+            QCOMPARE(mkfifo(QFile::encodeName(entryPath).constData(), 0600), 0);
+            break;
+        case Entry::Oversized: {
+            QFile sparse(entryPath);
+            QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(LibraryFolder::kLargestTextFile + 1));
+            break;
+        }
+        }
+
+        Status status = Status::success();
+        switch (operation) {
+        case Operation::Read:
+            status = Status::of(library.folder().readText(name));
+            break;
+        case Operation::Write:
+            status = library.folder().writeLines(name, {"S1  a"});
+            break;
+        case Operation::Append:
+            status = library.folder().appendLines(name, {"S1  "});
+            break;
+        }
+        QVERIFY(!status.ok());
+        QVERIFY2(status.error().contains(QStringLiteral("\"%1\"").arg(name)), qPrintable(status.error()));
+        QVERIFY2(status.error().contains(mentions), qPrintable(status.error()));
+        QCOMPARE(contentOf(secret), QByteArray("another user's file\n"));
+        QVERIFY(!QFile::exists(unborn));
+        QCOMPARE(QFileInfo(entryPath).isSymLink(), entry == Entry::LinkOut ||
+                                                       entry == Entry::LinkToZeroDevice ||
+                                                       entry == Entry::DanglingLinkOut);
+        if (entry == Entry::Oversized)
+            QCOMPARE(QFileInfo(entryPath).size(), LibraryFolder::kLargestTextFile + 1);
+        if (entry == Entry::Nothing)
+            QCOMPARE(QDir(library.folder().dir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                     QStringList());
+    }
+
+    // A link to another file of the folder is followed: a rewrite replaces that file and keeps the link.
+    void linkInsideTheFolderReachesItsFile() {
+        LibraryFixture library({{"master-copy.txt", "S1  a\r\n"}});
+        QVERIFY(QFile::link(library.path("master-copy.txt"), library.path("Master.txt")));
+        QCOMPARE(library.folder().readText("Master.txt").value(), QStringLiteral("S1  a\r\n"));
+        QVERIFY(library.folder().writeLines("Master.txt", {"S2  b"}).ok());
+        QVERIFY(QFileInfo(library.path("Master.txt")).isSymLink());
+        QCOMPARE(library.read("master-copy.txt"), QByteArray("S2  b\r\n"));
+        QVERIFY(library.folder().appendLines("Master.txt", {"S3  c"}).ok());
+        QCOMPARE(library.read("master-copy.txt"), QByteArray("S2  b\r\nS3  c\r\n"));
+        QVERIFY(library.folder().exists("master.TXT"));
+    }
+
+    // A read that fails part way must not pass for the whole file. /proc/self/mem is a plain file
+    // whose first read fails, as a file on a failing drive does.
+    void readErrorIsReported() {
+        const Result<QString> text = LibraryFolder("/proc/self").readText("mem");
+        QVERIFY(!text.ok());
+        QVERIFY2(text.error().contains("\"mem\"") && text.error().contains("could not be read to its end"),
+                 qPrintable(text.error()));
+    }
+
     void appendAddsLinesAndEndsAnOpenLastLine() {
         LibraryFixture library({{"inventory.txt", "S1  "}});
         QVERIFY(library.folder().appendLines("Inventory.txt", {"S2  "}).ok());
@@ -69,7 +199,8 @@ private slots:
         struct rlimit small = saved;
         small.rlim_cur = 4096;
         setrlimit(RLIMIT_FSIZE, &small);
-        const Status status = library.folder().writeLines("Master.txt", QStringList(2000, "S1  a long title line"));
+        const Status status =
+            library.folder().writeLines("Master.txt", QStringList(2000, "S1  a long title line"));
         setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, oldHandler);
         QVERIFY(!status.ok());

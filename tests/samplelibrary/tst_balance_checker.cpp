@@ -52,6 +52,7 @@ private slots:
                                     << "Fe:1" << 3;
         QTest::newRow("three-digit count") << "C100H202"
                                            << "C:100 H:202" << 0;
+        QTest::newRow("32 groups deep") << QString(32, u'(') + "H" + QString(32, u')') << "H:1" << 0;
     }
     void parsesFormulas() {
         QFETCH(QString, symbol);
@@ -107,6 +108,10 @@ private slots:
                                       << "\" \"";
         QTest::newRow("too many atoms") << "((((H999)999)999)999)"
                                         << "more than";
+        QTest::newRow("33 groups deep")
+            << QString(33, u'[') + "H" + QString(33, u']') << "more than 32 groups";
+        QTest::newRow("4,000 nested parentheses")
+            << QString(4000, u'(') + "H" + QString(4000, u')') << "character 33 opens more than 32 groups";
     }
     void refusesMalformedSymbols() {
         QFETCH(QString, symbol);

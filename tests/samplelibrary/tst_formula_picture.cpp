@@ -55,6 +55,7 @@ private slots:
         QTest::newRow("descenders") << "gypsum (Jq|y)";
         QTest::newRow("sentence") << "this is no formula but any text the board may have to draw";
         QTest::newRow("wide letters") << QString(60, u'W');
+        QTest::newRow("1 MB line") << QStringLiteral("Ca(OH)2").repeated(150000);
         QTest::newRow("caret only") << "^";
     }
     void everythingFitsTheBox() {

@@ -30,15 +30,19 @@ void fillLibrary(LibraryFixture &library, int count) {
         lists[type.listFile] = "";
     for (int n = 1; n <= count; ++n) {
         const EquationTypeInfo &type = allEquationTypes()[static_cast<std::size_t>(n % 5)];
-        const QString title = QStringLiteral("%1%2").arg(type.letter).arg(n).leftJustified(4) + " x ------> y";
+        const QString title =
+            QStringLiteral("%1%2").arg(type.letter).arg(n).leftJustified(4) + " x ------> y";
         lists[type.listFile] += title.toLatin1() + "\r\n";
-        library.write(title.left(4) + ".dat", LibraryFixture::record(title, {QByteArray::number(n), "X", "", "", "", "", "1", "Y"}));
+        library.write(title.left(4) + ".dat",
+                      LibraryFixture::record(title, {QByteArray::number(n), "X", "", "", "", "", "1", "Y"}));
     }
     for (auto it = lists.cbegin(); it != lists.cend(); ++it)
         library.write(it.key(), it.value());
 }
 
-TypedCoefficients answer(double first) { return {QString::number(first), "", "", "1", "", ""}; }
+TypedCoefficients answer(double first) {
+    return {QString::number(first), "", "", "1", "", ""};
+}
 } // namespace
 
 class SelfTestSessionTest : public QObject {
@@ -184,6 +188,41 @@ private slots:
         QCOMPARE(session.showProblem().value(), Next::TestOver);
     }
 
+    // A blank line in a list file gives a master-list line without a key: never asked, and the
+    // questions available shrink as for a short library.
+    void blankListLinesAreNeverAsked_data() {
+        QTest::addColumn<int>("equations");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<int>("available");
+        QTest::newRow("trailing blank line, full 20-question test") << 100 << 20 << 99;
+        QTest::newRow("short library") << 3 << 5 << 3;
+    }
+    void blankListLinesAreNeverAsked() {
+        QFETCH(int, equations);
+        QFETCH(int, chosen);
+        QFETCH(int, available);
+        LibraryFixture library;
+        fillLibrary(library, equations);
+        library.write("Synthesis.txt", library.read("Synthesis.txt") + "\r\n");
+        for (unsigned seed = 1; seed <= 10; ++seed) {
+            ProgramState state;
+            SeededRandom random(seed);
+            SelfTestSession session(state, library.folder(), random);
+            session.open();
+            session.chooseQuestionCount(chosen);
+            QVERIFY(session.start().ok());
+            QCOMPARE(state.QuestionOrder.size(), available);
+            const int asked = std::min(chosen, available);
+            QCOMPARE(session.results().questions, QString::number(asked));
+            for (int q = 1; q <= asked; ++q)
+                QVERIFY2(askAndAnswer(session, state, true) > 0,
+                         qPrintable(QStringLiteral("question %1").arg(q)));
+            QCOMPARE(session.results().texts(),
+                     (QStringList{QString::number(asked), QString::number(asked), "0", "100"}));
+            QCOMPARE(session.showProblem().value(), Next::TestOver);
+        }
+    }
+
     void missingFilesLeaveStartAvailable() {
         LibraryFixture library;
         fillLibrary(library, 100);
@@ -201,7 +240,10 @@ private slots:
             QFile::remove(library.path(record));
         QVERIFY(session.start().ok());
         const Result<Next> next = session.showProblem();
-        QVERIFY(!next.ok() && next.error().contains(".dat"));
+        QVERIFY(!next.ok());
+        QVERIFY2(next.error().startsWith("Question 1 of the test cannot be shown") &&
+                     next.error().contains(".dat\" is missing") && next.error().contains("click Start"),
+                 qPrintable(next.error()));
         QCOMPARE(session.stage(), Stage::Idle);
         QVERIFY(session.start().ok());
     }
