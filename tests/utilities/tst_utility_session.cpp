@@ -64,6 +64,31 @@ private slots:
         m_session->onTextsChanged([this] { ++m_textChanges; });
     }
 
+    void dataFolderFollowsTheUsersDataFolder() {
+#ifndef Q_OS_WIN
+        QTemporaryDir home;
+        const QByteArray saved = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+        QCoreApplication::setApplicationName("Quorvane");
+        const QString expected = home.path() + "/Quorvane/mirelo";
+        QCOMPARE(FixedDataFolder::standardPath(), expected);
+        saved.isNull() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", saved);
+        QVERIFY(!QFileInfo::exists(expected));
+        QVERIFY(FixedDataFolder(expected).create().ok());
+        QVERIFY(QFileInfo(expected).isDir());
+#endif
+    }
+
+    void dataFolderThatCannotBeMadeIsReported() {
+        m_data->write("file", "a plain file");
+        const Status made = FixedDataFolder(m_data->path("file/mirelo")).create();
+        QVERIFY(!made.ok());
+        QVERIFY2(made.error().contains("mirelo"), qPrintable(made.error()));
+        UtilitySession session(m_library->folder(), FixedDataFolder(m_data->path("file/mirelo")), m_messages);
+        QVERIFY(!session.addPair("H2O", "water"));
+        QCOMPARE(m_messages.texts.size(), 1);
+    }
+
     void sortByName_data() {
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
