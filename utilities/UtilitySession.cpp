@@ -65,7 +65,7 @@ bool UtilitySession::addPair(const QString &symbol, const QString &name) {
 }
 
 void UtilitySession::sortNamesFile(NamesKey key) {
-    Result<NamesTable> loaded = LoadNamePairs(m_library, kNamesFile);
+    const Result<NamesTable> loaded = LoadNamePairs(m_library, kNamesFile);
     if (!succeeded(Status::of(loaded)))
         return;
     NamesTable pairs = loaded.value();
