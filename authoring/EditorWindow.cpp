@@ -69,11 +69,15 @@ EditorWindow::EditorWindow(WindowContext &context, QWidget *parent)
 }
 
 void EditorWindow::addHeadings() {
-    const QFont heading = Twips::font(kSansSerif, 12, true);
-    Controls::label(canvas(), QStringLiteral("Label2"), tr("Make Files"), {240, 240, 2295, 375}, heading);
-    Controls::label(canvas(), QStringLiteral("Label5"), tr("File In Use:"), {3960, 120, 1575, 495}, heading);
-    m_listFile =
-        Controls::label(canvas(), QStringLiteral("Label4"), QString(), {5760, 120, 3375, 615}, heading);
+    const QFont font = Twips::font(kSansSerif, 12, true);
+    QLabel *headings[] = {
+        Controls::label(canvas(), QStringLiteral("Label2"), tr("Make Files"), {240, 240, 2295, 375}, font),
+        Controls::label(canvas(), QStringLiteral("Label5"), tr("File In Use:"), {3960, 120, 1575, 495}, font),
+        Controls::label(canvas(), QStringLiteral("Label4"), QString(), {5760, 120, 3375, 615}, font)};
+    // The headings cover the lines drawn beneath them rather than mingle with their letters.
+    for (QLabel *heading : headings)
+        heading->setAutoFillBackground(true);
+    m_listFile = headings[2];
 }
 
 void EditorWindow::addInputRow() {
