@@ -1,13 +1,11 @@
 #include "authoring/EditorSession.h"
 #include "library/ProgramState.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/LibraryFixture.h"
 #include "tests/support/RecordingMessages.h"
 
 #include <QDir>
 #include <QtTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 Q_DECLARE_METATYPE(EquationType)
 
@@ -411,15 +409,10 @@ private slots:
         m_library->write(failing, large);
         const QMap<QString, QByteArray> before = contents(*m_library);
 
-        struct rlimit saved {};
-        getrlimit(RLIMIT_FSIZE, &saved);
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit small = saved;
-        small.rlim_cur = 4096;
-        setrlimit(RLIMIT_FSIZE, &small);
-        saveWater("7");
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
+        {
+            const FileSizeLimit full(4096);
+            saveWater("7");
+        }
 
         QCOMPARE(m_messages.texts.size(), 1);
         const QString &message = m_messages.texts[0];

@@ -4,6 +4,7 @@
 #include "tests/support/LibraryFixture.h"
 #include "tests/support/RecordingMessages.h"
 #include "tests/support/RecordingNavigator.h"
+#include "tests/support/WindowControls.h"
 #include "widgets/PictureBox.h"
 #include "widgets/Twips.h"
 #include "widgets/WindowContext.h"
@@ -41,24 +42,11 @@ class EditorWindowTest : public QObject {
     std::unique_ptr<EditorWindow> m_window;
 
     template <typename T = QWidget> T *find(const QString &name) const {
-        T *widget = m_window->findChild<T *>(name);
-        if (!widget)
-            qFatal("no control %s", qPrintable(name));
-        return widget;
+        return WindowControls::find<T>(m_window.get(), name);
     }
     QComboBox *list() const { return find<QComboBox>("Combo1"); }
-    QStringList entries() const {
-        QStringList texts;
-        for (int i = 0; i < list()->count(); ++i)
-            texts << list()->itemText(i);
-        return texts;
-    }
-    void click(const QString &name) {
-        QWidget *widget = find(name);
-        const QPoint at =
-            qobject_cast<QRadioButton *>(widget) ? QPoint(6, widget->height() / 2) : widget->rect().center();
-        QTest::mouseClick(widget, Qt::LeftButton, {}, at);
-    }
+    QStringList entries() const { return WindowControls::entries(list()); }
+    void click(const QString &name) { WindowControls::click(find(name)); }
     void type(const QString &box, const QString &text) {
         QLineEdit *edit = find<QLineEdit>(box);
         edit->clear();
