@@ -30,6 +30,11 @@ constexpr int kInputTop = 3000;
 constexpr int kNameTop = 3720;
 constexpr int kBoxHeight = 495;
 
+// A control inside a frame stands relative to the frame; the window's tables give window twips.
+QRect inFrame(const QRect &frame, int left, int top, int width, int height) {
+    return QRect(left - frame.left(), top - frame.top(), width, height);
+}
+
 void setText(QLineEdit *box, const QString &text) {
     if (box->text() != text)
         box->setText(text);
@@ -138,24 +143,21 @@ void EditorWindow::addButtons() {
     addButton(canvas(), QStringLiteral("cmdCheckList"), tr("Sort/Missing"), {4800, 6600, 1455, 615},
               &EditorSession::sortNames);
 
-    // The frames' controls are placed in the window's twips; inside a frame they stand relative to it.
     const QRect options(8040, 4560, 2295, 2775);
     QGroupBox *frame = Controls::frame(canvas(), QStringLiteral("Frame2"), tr("Equation Options"), options);
-    const auto inOptions = [&](int left, int top, int width, int height) {
-        return QRect(left - options.left(), top - options.top(), width, height);
-    };
-    m_number = Controls::textBox(frame, QStringLiteral("Text3"), QString(), inOptions(8160, 4920, 1815, 375));
-    addButton(frame, QStringLiteral("cmdBlank2"), tr("NewEquation"), inOptions(8520, 5520, 1335, 615),
+    m_number =
+        Controls::textBox(frame, QStringLiteral("Text3"), QString(), inFrame(options, 8160, 4920, 1815, 375));
+    addButton(frame, QStringLiteral("cmdBlank2"), tr("NewEquation"), inFrame(options, 8520, 5520, 1335, 615),
               &EditorSession::newEquation);
-    addButton(frame, QStringLiteral("cmdMakeFile1"), tr("Save Equation"), inOptions(8520, 6360, 1335, 615),
-              &EditorSession::saveEquation);
+    addButton(frame, QStringLiteral("cmdMakeFile1"), tr("Save Equation"),
+              inFrame(options, 8520, 6360, 1335, 615), &EditorSession::saveEquation);
 
     const QRect files(8160, 7440, 1935, 2655);
     frame = Controls::frame(canvas(), QStringLiteral("Frame3"), tr("File Options"), files);
-    addButton(frame, QStringLiteral("cmdDelete"), tr("Delete  A File"),
-              {8400 - files.left(), 7800 - files.top(), 1335, 615}, &EditorSession::deleteTitle);
-    addButton(frame, QStringLiteral("cmdMaster"), tr("Make Master"),
-              {8400 - files.left(), 8400 - files.top(), 1335, 615}, &EditorSession::makeMasterList);
+    addButton(frame, QStringLiteral("cmdDelete"), tr("Delete  A File"), inFrame(files, 8400, 7800, 1335, 615),
+              &EditorSession::deleteTitle);
+    addButton(frame, QStringLiteral("cmdMaster"), tr("Make Master"), inFrame(files, 8400, 8400, 1335, 615),
+              &EditorSession::makeMasterList);
 }
 
 void EditorWindow::addButton(QWidget *parent, const QString &name, const QString &caption, const QRect &twips,
