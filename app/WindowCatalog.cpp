@@ -2,6 +2,7 @@
 
 #include "app/MainWindow.h"
 #include "app/WelcomePage.h"
+#include "authoring/EditorWindow.h"
 #include "pages/AboutBox.h"
 #include "pages/DirectionsPage.h"
 #include "pages/FigureViewer.h"
@@ -14,6 +15,7 @@
 
 void registerWindows(MainWindow &mainWindow) {
     mainWindow.registerWindow(QStringLiteral("frmWelcome"), [](WindowContext &) { return new WelcomePage; });
+    mainWindow.registerWindow(QStringLiteral("Form2"), [](WindowContext &c) { return new EditorWindow(c); });
     mainWindow.registerWindow(QStringLiteral("Form3"), [](WindowContext &c) { return new PracticeWindow(c); });
     mainWindow.registerWindow(QStringLiteral("Form4"), [](WindowContext &c) { return new SelfTestWindow(c); });
     mainWindow.registerWindow(QStringLiteral("frmhelp"),

@@ -172,10 +172,6 @@ const QHash<QString, Move> &leftSideMoves() {
 QString element(const char *array, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
 }
-bool shown(const EquationRecord &equation, int slot) {
-    // Slots 1 and 4 are shown whatever their coefficient.
-    return slot == 0 || slot == kArrowBefore || equation.used(slot);
-}
 
 } // namespace
 
@@ -270,7 +266,7 @@ QList<BoardPiece> BoardLayout::problemRow(const EquationRecord &equation) const 
     if (!hasProblemRow())
         return pieces;
     for (int slot = 0; slot < EquationRecord::kSlots; ++slot) {
-        if (!shown(equation, slot))
+        if (!slotShown(equation, slot))
             continue;
         pieces.append({nameLabel(slot)});
         if (slot > 0)
@@ -284,7 +280,7 @@ QList<BoardPiece> BoardLayout::problemRow(const EquationRecord &equation) const 
 QList<BoardPiece> BoardLayout::answerRow(const EquationRecord &equation) const {
     QList<BoardPiece> pieces;
     for (int slot = 0; slot < EquationRecord::kSlots; ++slot) {
-        if (!shown(equation, slot))
+        if (!slotShown(equation, slot))
             continue;
         pieces.append({nameLabel(slot)});
         if (slot > 0)
@@ -293,6 +289,10 @@ QList<BoardPiece> BoardLayout::answerRow(const EquationRecord &equation) const {
         pieces.append({element("Picture2", slot), BoardPiece::Picture::Number, slot});
     }
     return pieces;
+}
+
+bool BoardLayout::slotShown(const EquationRecord &equation, int slot) {
+    return slot == 0 || slot == kArrowBefore || equation.used(slot);
 }
 
 QString BoardLayout::coefficientBox(int slot) {

@@ -74,6 +74,8 @@ public:
     QList<BoardPiece> problemRow(const EquationRecord &equation) const;
     QList<BoardPiece> answerRow(const EquationRecord &equation) const;
 
+    // Whether a row shows slot `slot` (0 to 5): slots 1 and 4 always, the others when used.
+    static bool slotShown(const EquationRecord &equation, int slot);
     static QString coefficientBox(int slot); // "Text1(slot)"
     static QString nameLabel(int slot);      // "Label3(slot)"
 

@@ -62,7 +62,11 @@ Result<NamesTable> ReadNamesTable(const LibraryFolder &folder) {
     const Result<QString> text = folder.readText(kNamesFile);
     if (!text.ok())
         return Result<NamesTable>::failure(text.error());
-    const QList<FieldValue> fields = FieldReader::allFields(text.value());
+    return ReadNamesTable(folder, text.value());
+}
+
+Result<NamesTable> ReadNamesTable(const LibraryFolder &folder, const QString &namesText) {
+    const QList<FieldValue> fields = FieldReader::allFields(namesText);
     if (fields.size() % 2 != 0)
         return Result<NamesTable>::failure(
             QStringLiteral("The names file \"%1\" in %2 ends inside a pair: its last symbol \"%3\" has no "

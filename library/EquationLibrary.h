@@ -26,6 +26,8 @@ Result<EquationRecord> ReadEquationRecord(const LibraryFolder &folder, const QSt
 
 // Reads every symbol/name pair of "names.txt". A file that ends inside a pair is refused whole.
 Result<NamesTable> ReadNamesTable(const LibraryFolder &folder);
+// The same for text that stands, or is about to stand, in the folder's "names.txt".
+Result<NamesTable> ReadNamesTable(const LibraryFolder &folder, const QString &namesText);
 
 // Whether the master list has a line of 48 hyphens after the titles of each list file.
 enum class MasterListSeparators { None, AfterEachList };

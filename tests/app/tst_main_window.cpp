@@ -76,11 +76,30 @@ private slots:
             QAction *action = m_main->findChild<QAction *>(name);
             QVERIFY(action && !action->isVisible() && !action->isEnabled());
         }
-        QTest::keyClick(m_main.get(), Qt::Key_F2, Qt::ControlModifier | Qt::ShiftModifier);
         trigger(m_main.get(), "mnuPractice");
         trigger(m_main->openWindow("Form3"), "mnuExit");
         QCOMPARE(visibleMenu(), kMainMenu);
         QCOMPARE(m_main->area()->subWindowList().size(), 1);
+    }
+
+    // The author's chord opens the equation editor, maximised with its own menu; a second press
+    // keeps the open editor as it is.
+    void authorChordOpensTheEditor() {
+        QTest::keyClick(m_main.get(), Qt::Key_F2, Qt::ControlModifier | Qt::ShiftModifier);
+        ChildWindow *editor = m_main->openWindow("Form2");
+        QVERIFY(editor);
+        QCOMPARE(activeName(), QStringLiteral("Form2"));
+        QVERIFY(m_main->area()->activeSubWindow()->isMaximized());
+        QCOMPARE(visibleMenu(), QStringList{"Exit"});
+        QCOMPARE(QApplication::focusWidget(), editor->findChild<QWidget *>("Text2(0)"));
+        QTest::keyClick(m_main.get(), Qt::Key_F2, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(m_main->openWindow("Form2"), editor);
+        QCOMPARE(m_main->area()->subWindowList().size(), 2);
+        trigger(editor, "mnuExit");
+        QVERIFY(!m_main->openWindow("Form2"));
+        QCOMPARE(visibleMenu(), kMainMenu);
+        for (const char *name : {"mnuMake", "mnuUtilities"})
+            QVERIFY(!m_main->findChild<QAction *>(name)->isVisible());
     }
 
     void childMenuStandsInForMainMenu() {

@@ -1,6 +1,7 @@
 #include "library/FormulaPicture.h"
 #include "library/ProgramState.h"
 #include "tests/support/LibraryFixture.h"
+#include "tests/support/WindowControls.h"
 #include "widgets/EquationBoard.h"
 #include "widgets/PictureBox.h"
 #include "widgets/Twips.h"
@@ -37,10 +38,7 @@ class EquationBoardTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(m_canvas.get()));
     }
     template <typename T = QWidget> T *control(const QString &name) const {
-        T *widget = m_canvas->findChild<T *>(name);
-        if (!widget)
-            qFatal("no control %s", qPrintable(name));
-        return widget;
+        return WindowControls::find<T>(m_canvas.get(), name);
     }
     QStringList visible() const {
         QStringList names;

@@ -6,14 +6,14 @@
 
 namespace {
 // "A=a;B=b" -> pairs (A, a), (B, b).
-NamesTable pairs(const QString &spec) {
+NamesTable pairs(const QString &shorthand) {
     NamesTable table;
-    for (const QString &item : spec.split(u';', Qt::SkipEmptyParts))
+    for (const QString &item : shorthand.split(u';', Qt::SkipEmptyParts))
         table.append({item.section(u'=', 0, 0), item.section(u'=', 1)});
     return table;
 }
 
-QString spec(const NamesTable &table) {
+QString shorthand(const NamesTable &table) {
     QStringList items;
     for (const NamePair &pair : table)
         items.append(pair.symbol + u'=' + pair.name);
@@ -29,7 +29,7 @@ private slots:
         LibraryFixture library({{"names.txt", "NaCl\r\n  sodium, chloride\r\n\"Q\",x\nwater"}});
         const Result<NamesTable> loaded = LoadNamePairs(library.folder(), "NAMES.TXT");
         QVERIFY2(loaded.ok(), qPrintable(loaded.error()));
-        QCOMPARE(spec(loaded.value()), QStringLiteral("NaCl=  sodium, chloride;\"Q\",x=water"));
+        QCOMPARE(shorthand(loaded.value()), QStringLiteral("NaCl=  sodium, chloride;\"Q\",x=water"));
     }
 
     void loadsEveryPairBeyondFiveHundred() {
@@ -101,7 +101,7 @@ private slots:
         QFETCH(QString, after);
         NamesTable table = pairs(before);
         SortNamePairs(table, byName ? NamesKey::Name : NamesKey::Symbol);
-        QCOMPARE(spec(table), after);
+        QCOMPARE(shorthand(table), after);
     }
 
     void dropsRepeatedSymbols_data() {
@@ -121,7 +121,7 @@ private slots:
     void dropsRepeatedSymbols() {
         QFETCH(QString, before);
         QFETCH(QString, after);
-        QCOMPARE(spec(DropRepeatedSymbols(pairs(before))), after);
+        QCOMPARE(shorthand(DropRepeatedSymbols(pairs(before))), after);
     }
 
     void listsByEitherKey() {
@@ -142,7 +142,7 @@ private slots:
         QDir(library.folder().dir()).mkdir("Dir.bmp");
         const NamesTable missing = PairsWithoutPicture(
             library.folder(), pairs("NaCl=salt;H2O=water;CO2=gas;Dir=folder;../NaCl=outside;=none"));
-        QCOMPARE(spec(missing), QStringLiteral("CO2=gas;Dir=folder;../NaCl=outside;=none"));
+        QCOMPARE(shorthand(missing), QStringLiteral("CO2=gas;Dir=folder;../NaCl=outside;=none"));
         QCOMPARE(FindingsText(pairs("CO2=gas;Dir=a, b")), QStringLiteral("CO2\r\ngas\r\nDir\r\na, b\r\n"));
         QCOMPARE(FindingsText({}), QString());
     }

@@ -6,6 +6,7 @@
 #include "tests/support/LibraryFixture.h"
 #include "tests/support/RecordingMessages.h"
 #include "tests/support/RecordingNavigator.h"
+#include "tests/support/WindowControls.h"
 #include "widgets/PictureBox.h"
 #include "widgets/Twips.h"
 #include "widgets/WindowContext.h"
@@ -58,25 +59,11 @@ class PracticeWindowTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
     template <typename T = QWidget> T *find(const QString &name) const {
-        T *widget = m_window->findChild<T *>(name);
-        if (!widget)
-            qFatal("no control %s", qPrintable(name));
-        return widget;
+        return WindowControls::find<T>(m_window.get(), name);
     }
     QComboBox *list() const { return find<QComboBox>("Combo1"); }
-    QStringList entries() const {
-        QStringList texts;
-        for (int i = 0; i < list()->count(); ++i)
-            texts << list()->itemText(i);
-        return texts;
-    }
-    // A click where a user clicks: on a button, or on an option's round indicator.
-    void click(const QString &name) {
-        QWidget *widget = find(name);
-        const QPoint at =
-            qobject_cast<QRadioButton *>(widget) ? QPoint(6, widget->height() / 2) : widget->rect().center();
-        QTest::mouseClick(widget, Qt::LeftButton, {}, at);
-    }
+    QStringList entries() const { return WindowControls::entries(list()); }
+    void click(const QString &name) { WindowControls::click(find(name)); }
     void choose(const QString &title) {
         const int index = list()->findText(title);
         QVERIFY2(index >= 0, qPrintable(title));
