@@ -1,11 +1,11 @@
 #include "platform/LibraryFolder.h"
 
 #include "library/Cp1252.h"
+#include "platform/AtomicFile.h"
 #include "platform/FilePaths.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 QByteArray encodeLines(const QStringList &lines) {
@@ -57,9 +57,10 @@ Status LibraryFolder::appendLines(const QString &name, const QStringList &lines)
     QFile existing(path.value());
     if (existing.exists()) {
         if (!existing.open(QIODevice::ReadOnly))
-            return Status::failure(QStringLiteral("The file \"%1\" in %2 cannot be read, so nothing was added "
-                                                  "to it.")
-                                       .arg(name, QDir::toNativeSeparators(m_dir)));
+            return Status::failure(
+                QStringLiteral("The file \"%1\" in %2 cannot be read, so nothing was added "
+                               "to it.")
+                    .arg(name, QDir::toNativeSeparators(m_dir)));
         bytes = existing.readAll();
         existing.close();
         if (!bytes.isEmpty() && !bytes.endsWith('\n'))
@@ -72,15 +73,10 @@ Status LibraryFolder::replaceBytes(const QString &name, const QByteArray &bytes)
     const Result<QString> path = pathOf(name);
     if (!path.ok())
         return Status::failure(path.error());
-    QSaveFile file(path.value());
-    bool written = file.open(QIODevice::WriteOnly);
-    // commit() does not check the final flush, so check it before committing.
-    written = written && file.write(bytes) == bytes.size() && file.flush() && file.error() == QFileDevice::NoError;
-    if (!written)
-        file.cancelWriting();
-    if (file.commit() && written)
-        return Status::success();
+    const Status written = replaceFileAtomically(path.value(), bytes);
+    if (written.ok())
+        return written;
     return Status::failure(QStringLiteral("The file \"%1\" in %2 could not be written (%3). "
                                           "Its old content is unchanged.")
-                               .arg(name, QDir::toNativeSeparators(m_dir), file.errorString()));
+                               .arg(name, QDir::toNativeSeparators(m_dir), written.error()));
 }
