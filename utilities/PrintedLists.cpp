@@ -10,7 +10,8 @@
 namespace {
 const QString kAskTitle = QStringLiteral("Print Equations");
 
-// The master list and its records: every key the list names whose record file can be read.
+// The lines of the records the master list names, by key; a record file that cannot be read is
+// left out.
 QHash<QString, QStringList> readRecords(const LibraryFolder &folder, const QStringList &masterLines) {
     QHash<QString, QStringList> records;
     for (const QString &line : masterLines) {

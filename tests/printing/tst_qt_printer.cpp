@@ -28,7 +28,7 @@ Printout elevenEquations() {
 }
 } // namespace
 
-class PdfPrintoutTest : public QObject {
+class QtPrinterTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -64,6 +64,17 @@ private slots:
         QVERIFY2(text.contains("nEND"), qPrintable(text));
     }
 
+    void printerThatCannotStartNamesThePage() {
+        QtPrinter printer;
+        if (printer.hasDefaultPrinter())
+            QSKIP("A printer is installed; this would print on paper.");
+        // Without a printer QPrinter falls back to a PDF printer with no file, which cannot begin.
+        const Status printed = printer.print(elevenEquations());
+        QVERIFY(!printed.ok());
+        QVERIFY2(printed.error().startsWith("Page 1 of the Chemical Equation List could not be printed"),
+                 qPrintable(printed.error()));
+    }
+
     void unwritablePdfSaysSo() {
         QTemporaryDir dir;
         QFile notAFolder(dir.filePath("file"));
@@ -76,5 +87,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PdfPrintoutTest)
-#include "tst_pdf_printout.moc"
+QTEST_MAIN(QtPrinterTest)
+#include "tst_qt_printer.moc"
