@@ -10,6 +10,7 @@
 #include "pages/SampleProblemWindow.h"
 #include "practice/PracticeWindow.h"
 #include "selftest/SelfTestWindow.h"
+#include "utilities/UtilityWindow.h"
 
 void registerWindows(MainWindow &mainWindow) {
     mainWindow.registerWindow(QStringLiteral("frmWelcome"), [](WindowContext &) { return new WelcomePage; });
@@ -26,4 +27,5 @@ void registerWindows(MainWindow &mainWindow) {
     mainWindow.registerWindow(QStringLiteral("Form7"),
                               [](WindowContext &c) { return new SampleProblemWindow(c); });
     mainWindow.registerWindow(QStringLiteral("Form8"), [](WindowContext &c) { return new FigureViewer(c); });
+    mainWindow.registerWindow(QStringLiteral("Form5"), [](WindowContext &c) { return new UtilityWindow(c); });
 }

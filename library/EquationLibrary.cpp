@@ -75,18 +75,36 @@ Result<NamesTable> ReadNamesTable(const LibraryFolder &folder) {
     return table;
 }
 
-Result<int> WriteMasterList(const LibraryFolder &folder) {
+Result<int> WriteMasterList(const LibraryFolder &folder, MasterListSeparators separators) {
     QStringList lines;
+    QStringList unreadable;
+    int fieldCount = 0;
     for (const EquationTypeInfo &type : allEquationTypes()) {
         const Result<QStringList> fields = ReadListFields(folder, type.listFile);
-        if (!fields.ok())
-            return Result<int>::failure(fields.error());
+        if (!fields.ok()) {
+            unreadable.append(QStringLiteral("\"%1\"").arg(type.listFile));
+            continue;
+        }
         lines += fields.value();
+        fieldCount += static_cast<int>(fields.value().size());
+        if (separators == MasterListSeparators::AfterEachList)
+            lines.append(QString(48, u'-'));
+    }
+    if (!unreadable.isEmpty()) {
+        const bool one = unreadable.size() == 1;
+        const QString missing =
+            one ? QStringLiteral("The list file %1 is missing from the library folder %2")
+                : QStringLiteral("The list files %1 are missing from the library folder %2");
+        return Result<int>::failure(
+            missing.arg(unreadable.join(QStringLiteral(", ")), folderText(folder)) +
+            QStringLiteral(" or cannot be read, so \"%1\" was left as it was. Restore %2 from the program's "
+                           "library and try again.")
+                .arg(kMasterListFile, one ? QStringLiteral("it") : QStringLiteral("them")));
     }
     const Status written = folder.writeLines(kMasterListFile, lines);
     if (!written.ok())
         return Result<int>::failure(written.error());
-    return static_cast<int>(lines.size());
+    return fieldCount;
 }
 
 QString compoundPictureName(const QString &symbol) { return symbol + QStringLiteral(".bmp"); }

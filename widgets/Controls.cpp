@@ -1,5 +1,6 @@
 #include "widgets/Controls.h"
 
+#include "widgets/CaptionButton.h"
 #include "widgets/Twips.h"
 
 #include <QComboBox>
@@ -38,7 +39,7 @@ QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, c
 }
 
 QPushButton *button(QWidget *parent, const QString &name, const QString &caption, const QRect &twips) {
-    return make<QPushButton>(parent, name, caption, twips);
+    return make<CaptionButton>(parent, name, caption, twips);
 }
 
 QRadioButton *option(QWidget *parent, const QString &name, const QString &caption, const QRect &twips) {
