@@ -1,6 +1,7 @@
 #include "tests/printing/PrintoutText.h"
 #include "tests/support/LibraryFixture.h"
 #include "tests/support/RecordingMessages.h"
+#include "tests/support/RecordingPrinter.h"
 #include "utilities/PrintedLists.h"
 
 #include <QtTest>
@@ -10,34 +11,6 @@ using Icon = Messages::Icon;
 
 const QString kAreYouSure = QStringLiteral("Your are about to print the equations \n\n               \n\n"
                                            "Do you really want to print ");
-
-// Records what would be printed or saved; the printer's presence, the chosen file and the
-// outcome are scripted.
-class RecordingPrinter : public Printer {
-public:
-    bool hasDefaultPrinter() const override { return installed; }
-    Status print(const Printout &printout) override {
-        printed << printout;
-        return outcome;
-    }
-    QString choosePdfFile(const QString &suggestedName) override {
-        suggested << suggestedName;
-        return chosenFile;
-    }
-    Status printToPdf(const Printout &printout, const QString &path) override {
-        saved << printout;
-        savedTo << path;
-        return outcome;
-    }
-
-    bool installed = true;
-    QString chosenFile;
-    Status outcome = Status::success();
-    QList<Printout> printed;
-    QList<Printout> saved;
-    QStringList suggested;
-    QStringList savedTo;
-};
 
 QByteArray record(const QByteArray &title) {
     return LibraryFixture::record(title, {"2", "H2", "1", "O2", "", "", "2", "H2O"});
