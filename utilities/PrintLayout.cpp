@@ -20,7 +20,8 @@ void printHeading(PrintoutWriter &out, const QString &title, int page, int blank
     out.endLine();
 }
 
-// A record as printed: its lead line, then coefficient and symbol line of each slot.
+// A record as printed: its lead line, then coefficient and symbol line of slots 1 to 6 (indexes
+// 0 to 5).
 class PrintedRecord {
 public:
     explicit PrintedRecord(const QStringList &lines) : m_lines(lines) {}
@@ -44,7 +45,7 @@ void printEquation(PrintoutWriter &out, const PrintedRecord &record) {
     out.emptyLines(1);
     QString line = record.slotText(0);
     for (int slot = 1; slot < EquationRecord::kSlots; ++slot) {
-        if (slot == 3)
+        if (slot == 3) // slot 4 stands behind the arrow whatever its coefficient
             line += QStringLiteral("  ----->  ") + record.slotText(slot);
         else if (record.present(slot))
             line += QStringLiteral(" + ") + record.slotText(slot);
