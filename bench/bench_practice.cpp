@@ -35,7 +35,7 @@ public:
         if (shown++ == 0)
             std::fprintf(stderr, "message during the run: %s\n", qPrintable(text));
     }
-    bool ask(const QString &, const QString &) override { return false; }
+    bool ask(const QString &, const QString &, Icon) override { return false; }
     int shown = 0;
 };
 

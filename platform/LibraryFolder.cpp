@@ -2,12 +2,12 @@
 
 #include "library/Cp1252.h"
 #include "library/PortableFileName.h"
+#include "platform/AtomicFile.h"
 #include "platform/FilePaths.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 QByteArray encodeLines(const QStringList &lines) {
@@ -138,16 +138,10 @@ Status LibraryFolder::replaceBytes(const QString &name, const QByteArray &bytes)
     const Result<QString> path = pathOf(name);
     if (!path.ok())
         return Status::failure(path.error());
-    QSaveFile file(path.value());
-    bool written = file.open(QIODevice::WriteOnly);
-    // commit() does not check the final flush, so check it before committing.
-    written =
-        written && file.write(bytes) == bytes.size() && file.flush() && file.error() == QFileDevice::NoError;
-    if (!written)
-        file.cancelWriting();
-    if (file.commit() && written)
-        return Status::success();
+    const Status written = replaceFileAtomically(path.value(), bytes);
+    if (written.ok())
+        return written;
     return Status::failure(QStringLiteral("The file \"%1\" in %2 could not be written (%3). "
                                           "Its old content is unchanged.")
-                               .arg(name, QDir::toNativeSeparators(m_dir), file.errorString()));
+                               .arg(name, QDir::toNativeSeparators(m_dir), written.error()));
 }

@@ -22,10 +22,11 @@ QString shown(QString text) {
 }
 } // namespace
 
-UtilityWindow::UtilityWindow(WindowContext &context, FixedDataFolder data)
+UtilityWindow::UtilityWindow(WindowContext &context, FixedDataFolder data, Printer *printer)
     // Text3 reaches beyond the window's design width, so the canvas is widened to hold it.
     : ChildWindow({QStringLiteral("Form5"), tr("Utility Module"), true, {}, {14895, 10620}}),
-      m_messages(context.messages), m_session(context.folder, std::move(data), context.messages) {
+      m_session(context.folder, std::move(data), context.messages), m_systemPrinter(this),
+      m_printing(context.folder, context.messages, printer ? *printer : m_systemPrinter) {
     addExitMenu(context.navigator);
     canvas()->setFont(windowFont());
     addNamesFileControls();
@@ -42,7 +43,8 @@ void UtilityWindow::addNamesFileControls() {
               [this] { m_session.makeNameBackup(); });
     addButton("cmdRestore", tr("Restore Name BAK"), {480, 1200, 1215, 615},
               [this] { m_session.restoreNameBackup(); });
-    addButton("cmdPrintertest", tr("Printer test"), {720, 2520, 1695, 735}, [this] { printerTest(); });
+    addButton("cmdPrintertest", tr("Printer test"), {720, 2520, 1695, 735},
+              [this] { m_printing.printerTest(); });
 
     QGroupBox *frame = Controls::frame(canvas(), QStringLiteral("Frame1"), tr("Add To File: names.txt"),
                                        {360, 3480, 2535, 3615});
@@ -100,8 +102,9 @@ void UtilityWindow::addPictureCheckControls() {
     addButton("Command1", tr("Sort/duplicates/symbol"), {8400, 5880, 1575, 735},
               [this] { m_session.sortDropRepeatsAndCheckPictures(); });
     addButton("cmdPrintEquations", tr("Print Equations"), {6480, 6960, 1455, 615},
-              [this] { printEquations(); });
-    addButton("cmdPrintNames", tr("Print Chemical Names"), {8520, 6960, 1575, 615}, [this] { printNames(); });
+              [this] { m_printing.printEquations(); });
+    addButton("cmdPrintNames", tr("Print Chemical Names"), {8520, 6960, 1575, 615},
+              [this] { m_printing.printNames(); });
     m_findings = Controls::reportBox(canvas(), QStringLiteral("Text5"), {}, {6960, 240, 3615, 5175});
     m_lists = Controls::reportBox(canvas(), QStringLiteral("Text3"), {}, {10920, 240, 3855, 5295});
 }
@@ -123,20 +126,4 @@ void UtilityWindow::addPair() {
         return;
     m_symbol->clear();
     m_name->clear();
-}
-
-void UtilityWindow::printerTest() {
-    sayPrintingIsNotAvailable();
-}
-
-void UtilityWindow::printEquations() {
-    sayPrintingIsNotAvailable();
-}
-
-void UtilityWindow::printNames() {
-    sayPrintingIsNotAvailable();
-}
-
-void UtilityWindow::sayPrintingIsNotAvailable() {
-    m_messages.message(tr("Printing is not available yet."));
 }

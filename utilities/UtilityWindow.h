@@ -1,12 +1,13 @@
 #pragma once
 
+#include "platform/QtPrinter.h"
 #include "utilities/FixedDataFolder.h"
+#include "utilities/PrintedLists.h"
 #include "utilities/UtilitySession.h"
 #include "widgets/ChildWindow.h"
 
 #include <functional>
 
-class Messages;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -19,7 +20,9 @@ class UtilityWindow : public ChildWindow {
     Q_OBJECT
 
 public:
-    explicit UtilityWindow(WindowContext &context, FixedDataFolder data = FixedDataFolder());
+    // Printouts go to `printer`, or to the system's printer when none is given.
+    explicit UtilityWindow(WindowContext &context, FixedDataFolder data = FixedDataFolder(),
+                           Printer *printer = nullptr);
 
 private:
     void addNamesFileControls();
@@ -32,13 +35,10 @@ private:
     void showTexts();
 
     void addPair();
-    void printerTest();
-    void printEquations();
-    void printNames();
-    void sayPrintingIsNotAvailable();
 
-    Messages &m_messages;
     UtilitySession m_session;
+    QtPrinter m_systemPrinter;
+    PrintedLists m_printing;
     QLineEdit *m_symbol = nullptr;          // Text1
     QLineEdit *m_name = nullptr;            // Text2
     QLineEdit *m_viewedFile = nullptr;      // Text4

@@ -3,6 +3,7 @@
 #include "tests/support/LibraryFixture.h"
 #include "tests/support/RecordingMessages.h"
 #include "tests/support/RecordingNavigator.h"
+#include "tests/support/RecordingPrinter.h"
 #include "utilities/UtilityWindow.h"
 #include "widgets/Twips.h"
 #include "widgets/WindowContext.h"
@@ -27,6 +28,7 @@ class UtilityWindowTest : public QObject {
     ProgramState m_state;
     RecordingMessages m_messages;
     RecordingNavigator m_navigator;
+    RecordingPrinter m_printer;
     std::unique_ptr<UtilityWindow> m_window;
 
     template <typename T = QWidget> T *find(const QString &name) const {
@@ -58,8 +60,10 @@ private slots:
         m_data = std::make_unique<LibraryFixture>();
         m_messages = RecordingMessages();
         m_navigator = RecordingNavigator();
+        m_printer = RecordingPrinter();
         WindowContext context{m_state, m_library->folder(), m_messages, m_navigator};
-        m_window = std::make_unique<UtilityWindow>(context, FixedDataFolder(m_data->folder().dir()));
+        m_window =
+            std::make_unique<UtilityWindow>(context, FixedDataFolder(m_data->folder().dir()), &m_printer);
         m_window->resize(1000, 720);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -195,10 +199,17 @@ private slots:
         QCOMPARE(shownList(), QString());
     }
 
-    void printButtonsSayPrintingIsNotAvailable() {
-        for (const char *button : {"cmdPrintertest", "cmdPrintEquations", "cmdPrintNames"})
+    void printButtonsPrint() {
+        m_library->write("Master.txt", "");
+        m_library->write("names.txt", "");
+        m_messages.answers = {true, true, true, true};
+        QStringList printed;
+        for (const char *button : {"cmdPrintertest", "cmdPrintEquations", "cmdPrintNames"}) {
             click(button);
-        QCOMPARE(m_messages.texts, QStringList(3, "Printing is not available yet."));
+            printed << m_printer.printed.value(printed.size()).title;
+        }
+        QCOMPARE(printed, QStringList({"Printer test", "Chemical Equation List", "Chemical Names List"}));
+        QVERIFY(m_messages.answers.isEmpty());
     }
 
     void authorChordOpensIt() {
