@@ -34,8 +34,7 @@ Status LibraryLocation::copyShipped() const {
     const QString staging = m_userFolder + QStringLiteral(".partial");
     QDir(staging).removeRecursively();
     if (!QDir().mkpath(staging))
-        return Status::failure(
-            QStringLiteral("the folder %1 cannot be made.").arg(QDir::toNativeSeparators(staging)));
+        return Status::failure(QStringLiteral("no folder can be made there."));
     for (const QFileInfo &file : QDir(m_shippedFolder).entryInfoList(QDir::Files)) {
         const QString target = staging + u'/' + file.fileName();
         QFile source(file.filePath());
