@@ -49,9 +49,7 @@ Status LibraryLocation::copyShipped() const {
     }
     if (!QDir().rename(staging, m_userFolder)) {
         QDir(staging).removeRecursively();
-        return Status::failure(
-            QStringLiteral("the folder %1 could not be renamed to %2.")
-                .arg(QDir::toNativeSeparators(staging), QDir::toNativeSeparators(m_userFolder)));
+        return Status::failure(QStringLiteral("the finished copy could not be put in place."));
     }
     return Status::success();
 }
