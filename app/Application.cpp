@@ -5,8 +5,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-Application::Application(const QString &libraryFolder)
-    : m_folder(libraryFolder), m_mainWindow(std::make_unique<MainWindow>(m_state, m_folder, m_messages)) {
+Application::Application(const LibraryLocation::Choice &library)
+    : m_libraryProblem(library.problem), m_folder(library.folder),
+      m_mainWindow(std::make_unique<MainWindow>(m_state, m_folder, m_messages)) {
     m_messages.setParent(m_mainWindow.get());
     registerWindows(*m_mainWindow);
 }
@@ -17,4 +18,6 @@ void Application::start() {
         m_mainWindow->setGeometry(screen->availableGeometry());
     m_mainWindow->showMaximized();
     m_mainWindow->open(QStringLiteral("frmWelcome"));
+    if (!m_libraryProblem.isEmpty())
+        m_messages.problem(m_libraryProblem);
 }
