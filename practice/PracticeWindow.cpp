@@ -34,6 +34,7 @@ PracticeWindow::PracticeWindow(WindowContext &context, QWidget *parent)
     m_list = Controls::dropDown(canvas(), QStringLiteral("Combo1"), {3240, 5280, 8295, 360},
                                 Twips::font(kSansSerif, 9.75));
 
+    setStartControl(m_list);
     addTypeOptions();
     addButton(QStringLiteral("cmdDisplay"), tr("Show Problem"), 3720, 7440, 1455,
               &PracticeWindow::showProblem);

@@ -47,6 +47,7 @@ void SelfTestWindow::addButtons() {
     m_showAnswer =
         add("cmdDisplay2", tr("Show Answer"), {9600, 4560, 1455, 615}, &SelfTestWindow::showAnswer);
     m_start = add("cmdStart", tr("Start"), {7440, 6600, 1575, 615}, &SelfTestWindow::start);
+    setStartControl(m_start);
 }
 
 void SelfTestWindow::addQuestionCountOptions() {

@@ -281,6 +281,20 @@ private slots:
         QVERIFY(!about->findChild<QWidget *>("picIcon")->grab().toImage().isNull());
     }
 
+    // A fixed dialog frame: a drag on its corner leaves the About box as it opened.
+    void aboutBoxKeepsItsSize() {
+        openPage("frmAbout");
+        QMdiSubWindow *frame = m_main->area()->activeSubWindow();
+        const QSize opened = frame->size();
+        const QPoint corner = frame->rect().bottomRight() - QPoint(2, 2);
+        QTest::mouseMove(frame, corner);
+        QTest::mousePress(frame, Qt::LeftButton, {}, corner);
+        QTest::mouseMove(frame, corner - QPoint(140, 90));
+        QTest::mouseRelease(frame, Qt::LeftButton, {}, corner - QPoint(140, 90));
+        QCOMPARE(frame->size(), opened);
+        QCOMPARE(frame->widget()->size(), Twips::rect(0, 0, 5865, 4125).size());
+    }
+
     // Opening the About box takes the welcome page away; OK, Enter or Escape bring it back.
     void aboutBoxAndWelcomePage_data() {
         QTest::addColumn<int>("key"); // 0: click OK

@@ -49,6 +49,7 @@ class PracticeWindowTest : public QObject {
     RecordingMessages m_messages;
     RecordingNavigator m_navigator;
     std::unique_ptr<PracticeWindow> m_window;
+    Qt::Key m_pressKey = Qt::Key_unknown;
 
     void open(const LibraryFolder &folder) {
         WindowContext context{m_state, folder, m_messages, m_navigator};
@@ -56,6 +57,8 @@ class PracticeWindowTest : public QObject {
         m_window->resize(1100, 720);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QApplication::setActiveWindow(m_window.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     }
     template <typename T = QWidget> T *find(const QString &name) const {
         T *widget = m_window->findChild<T *>(name);
@@ -70,9 +73,16 @@ class PracticeWindowTest : public QObject {
             texts << list()->itemText(i);
         return texts;
     }
-    // A click where a user clicks: on a button, or on an option's round indicator.
+    // A click where a user clicks: on a button, or on an option's round indicator. A button is
+    // pressed with `m_pressKey` instead while one is set, with the focus on it.
     void click(const QString &name) {
         QWidget *widget = find(name);
+        if (m_pressKey != Qt::Key_unknown && qobject_cast<QPushButton *>(widget)) {
+            widget->setFocus();
+            QVERIFY(widget->hasFocus());
+            QTest::keyClick(widget, m_pressKey);
+            return;
+        }
         const QPoint at =
             qobject_cast<QRadioButton *>(widget) ? QPoint(6, widget->height() / 2) : widget->rect().center();
         QTest::mouseClick(widget, Qt::LeftButton, {}, at);
@@ -118,6 +128,7 @@ private slots:
         m_state = ProgramState();
         m_messages = RecordingMessages();
         m_navigator = RecordingNavigator();
+        m_pressKey = Qt::Key_unknown;
         m_state.CurrentListFile = "Organic.txt";
         open(m_library.folder());
     }
@@ -189,7 +200,17 @@ private slots:
         QCOMPARE(board(), QStringList());
     }
 
+    // The focused button does the same for Enter, keypad Enter and Space as for a click.
+    void practiseOneEquation_data() {
+        QTest::addColumn<Qt::Key>("pressKey");
+        QTest::newRow("mouse") << Qt::Key_unknown;
+        QTest::newRow("Enter") << Qt::Key_Return;
+        QTest::newRow("keypad Enter") << Qt::Key_Enter;
+        QTest::newRow("Space") << Qt::Key_Space;
+    }
     void practiseOneEquation() {
+        QFETCH(Qt::Key, pressKey);
+        m_pressKey = pressKey;
         choose("S2  sodium + chlorine ------> sodium chloride");
         click("cmdDisplay");
         const int px3000 = Twips::px(3000), px3480 = Twips::px(3480), px5400 = Twips::px(5400);

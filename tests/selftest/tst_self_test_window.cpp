@@ -26,7 +26,8 @@ void fillLibrary(LibraryFixture &library, int count) {
     for (int n = 1; n <= count; ++n) {
         const QString title = QStringLiteral("S%1").arg(n).leftJustified(4) + " x ------> y";
         synthesis += title.toLatin1() + "\r\n";
-        library.write(title.left(4) + ".dat", LibraryFixture::record(title, {QByteArray::number(n), "X", "", "", "", "", "1", "Y"}));
+        library.write(title.left(4) + ".dat",
+                      LibraryFixture::record(title, {QByteArray::number(n), "X", "", "", "", "", "1", "Y"}));
     }
     library.write("Synthesis.txt", synthesis);
     for (const char *list : {"Decomposition.txt", "Replacement.txt", "Ionic.txt", "Organic.txt"})
@@ -44,9 +45,18 @@ class SelfTestWindowTest : public QObject {
     RecordingNavigator m_navigator;
     WindowContext m_context{m_state, m_library.folder(), m_messages, m_navigator};
     std::unique_ptr<SelfTestWindow> m_window;
+    Qt::Key m_pressKey = Qt::Key_unknown;
 
     template <typename T> T *find(const QString &name) const { return m_window->findChild<T *>(name); }
-    void click(const QString &button) { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
+    // A click, or with `m_pressKey` set that key on the button with the focus on it.
+    void click(const QString &name) {
+        QPushButton *button = find<QPushButton>(name);
+        if (m_pressKey == Qt::Key_unknown)
+            return QTest::mouseClick(button, Qt::LeftButton);
+        button->setFocus();
+        QVERIFY(button->hasFocus());
+        QTest::keyClick(button, m_pressKey);
+    }
     QString enabledButtons() const {
         QStringList names;
         for (const char *name : {"cmdStart", "cmdDisplay", "cmdCheck", "cmdDisplay2"})
@@ -63,8 +73,9 @@ class SelfTestWindowTest : public QObject {
     int visibleBoardControls() const {
         int visible = 0;
         for (QWidget *child : m_window->canvas()->findChildren<QWidget *>())
-            if (child->objectName().contains('(') && child->isVisible() && !child->objectName().startsWith("Label1(") &&
-                !child->objectName().startsWith("Label7(") && !child->objectName().startsWith("Label8("))
+            if (child->objectName().contains('(') && child->isVisible() &&
+                !child->objectName().startsWith("Label1(") && !child->objectName().startsWith("Label7(") &&
+                !child->objectName().startsWith("Label8("))
                 ++visible;
         return visible;
     }
@@ -85,6 +96,9 @@ private slots:
         m_window->resize(1100, 750);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QApplication::setActiveWindow(m_window.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        m_pressKey = Qt::Key_unknown;
     }
     void cleanup() { m_window.reset(); }
 
@@ -97,7 +111,17 @@ private slots:
         QCOMPARE(m_state.CurrentListFile, QStringLiteral("Synthesis.txt"));
     }
 
+    // The focused button does the same for Enter, keypad Enter and Space as for a click.
+    void runsATestToItsEnd_data() {
+        QTest::addColumn<Qt::Key>("pressKey");
+        QTest::newRow("mouse") << Qt::Key_unknown;
+        QTest::newRow("Enter") << Qt::Key_Return;
+        QTest::newRow("keypad Enter") << Qt::Key_Enter;
+        QTest::newRow("Space") << Qt::Key_Space;
+    }
     void runsATestToItsEnd() {
+        QFETCH(Qt::Key, pressKey);
+        m_pressKey = pressKey;
         fillLibrary(m_library, 10);
         QTest::mouseClick(find<QRadioButton>("Option9"), Qt::LeftButton);
         QTest::mouseClick(find<QRadioButton>("Option6"), Qt::LeftButton);
