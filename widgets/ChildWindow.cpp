@@ -44,6 +44,11 @@ void ChildWindow::focusFirstControl() {
         first->setFocus(Qt::TabFocusReason);
 }
 
+void ChildWindow::setTabSequence(const QList<QWidget *> &controls) {
+    for (qsizetype i = 1; i < controls.size(); ++i)
+        setTabOrder(controls[i - 1], controls[i]);
+}
+
 QAction *ChildWindow::addMenuAction(const QString &objectName, const QString &caption) {
     auto *action = new QAction(caption, this);
     action->setObjectName(objectName);

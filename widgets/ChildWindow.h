@@ -44,6 +44,8 @@ public:
 protected:
     // The control the student uses first, when it is not the first one in tab order.
     void setStartControl(QWidget *control) { m_startControl = control; }
+    // Tab visits `controls` in this order.
+    static void setTabSequence(const QList<QWidget *> &controls);
     QAction *addMenuAction(const QString &objectName, const QString &caption);
     // The "Exit" entry (mnuExit): closes this window only.
     void addExitMenu(Navigator &navigator);

@@ -10,6 +10,7 @@
 #include "widgets/Twips.h"
 #include "widgets/WindowContext.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
@@ -246,6 +247,60 @@ private slots:
         type(1, "3");
         click("cmdCheck");
         QCOMPARE(m_messages.texts.last(), kMistake);
+    }
+
+    // After "Show Problem" Tab goes through the window in the order of use and starts again at the
+    // type options; a screen reader hears what each control stands for.
+    void keyboardAndScreenReaderAfterShowProblem() {
+        choose("S2  sodium + chlorine ------> sodium chloride");
+        click("cmdDisplay");
+        find("Option1")->setFocus();
+        QStringList visited;
+        for (int press = 0; press < 10; ++press) {
+            visited << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(visited, (QStringList{"Option1", "Combo1", "Text1(0)", "Text1(1)", "Text1(3)", "cmdDisplay",
+                                       "cmdCheck", "cmdDisplay2", "Option1", "Combo1"}));
+
+        const auto heard = [this](const QString &name) {
+            const QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(find(name));
+            return heard->text(QAccessible::Name) + " | " + heard->text(QAccessible::Description);
+        };
+        const QList<std::pair<QString, QString>> problem{{"Text1(0)", "coefficient for sodium | "},
+                                                         {"Text1(1)", "coefficient for chlorine | "},
+                                                         {"Text1(3)", "coefficient for sodium chloride | "},
+                                                         {"Picture3(0)", "sodium | Na"},
+                                                         {"Picture3(3)", "sodium chloride | NaCl"},
+                                                         {"Picture1(0)", "plus | "},
+                                                         {"Picture1(4)", "yields | "}};
+        for (const auto &[name, expected] : problem)
+            QCOMPARE(heard(name), expected);
+        const auto labels = QAccessible::queryAccessibleInterface(list())->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first().first->object()->objectName(), QStringLiteral("Label6"));
+
+        click("cmdDisplay2");
+        QCOMPARE(heard("Label1(1)"),
+                 QStringLiteral("answer: 2 sodium plus 1 chlorine yields 2 sodium chloride | "));
+    }
+
+    // Enter in the last coefficient box checks the answer; in any other text it presses nothing.
+    void enterInTheLastBoxChecksTheAnswer() {
+        choose("S2  sodium + chlorine ------> sodium chloride");
+        click("cmdDisplay");
+        QTest::keyClick(list()->lineEdit(), Qt::Key_Return);
+        type(0, "2");
+        QTest::keyClick(find("Text1(0)"), Qt::Key_Return);
+        type(1, "1");
+        QTest::keyClick(find("Text1(1)"), Qt::Key_Enter);
+        QVERIFY(m_messages.texts.isEmpty());
+        type(3, "2");
+        QTest::keyClick(find("Text1(3)"), Qt::Key_Return);
+        QCOMPARE(m_messages.texts, QStringList{kCorrect});
+        type(3, "3");
+        QTest::keyClick(find("Text1(3)"), Qt::Key_Enter);
+        QCOMPARE(m_messages.texts, (QStringList{kCorrect, kMistake}));
     }
 
     void typedTextShowsItsEquation() {

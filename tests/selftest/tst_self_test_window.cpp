@@ -4,6 +4,7 @@
 #include "tests/support/RecordingNavigator.h"
 #include "widgets/WindowContext.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -150,6 +151,48 @@ private slots:
         QCOMPARE(enabledButtons(), QStringLiteral("cmdStart"));
         QCOMPARE(results(), QStringList(4, QString()));
         QCOMPARE(visibleBoardControls(), 0);
+    }
+
+    // A question from the keyboard alone: each step hands the focus on to the next one, Enter in
+    // the last coefficient box checks, and a screen reader hears what the board shows.
+    void keyboardAloneAnswersAQuestion() {
+        fillLibrary(m_library, 10);
+        m_window->focusFirstControl();
+        const auto focus = [] { return QApplication::focusWidget()->objectName(); };
+        const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+        QCOMPARE(focus(), QStringLiteral("cmdStart"));
+        press(Qt::Key_Return);
+        QCOMPARE(focus(), QStringLiteral("cmdDisplay"));
+        press(Qt::Key_Enter);
+        QCOMPARE(focus(), QStringLiteral("Text1(0)"));
+
+        QStringList visited;
+        for (int step = 0; step < 5; ++step) {
+            if (step > 0)
+                press(Qt::Key_Tab);
+            visited << focus() + '=' +
+                           QAccessible::queryAccessibleInterface(QApplication::focusWidget())
+                               ->text(QAccessible::Name);
+        }
+        QCOMPARE(visited, (QStringList{"Text1(0)=coefficient for ex", "Text1(3)=coefficient for why",
+                                       "cmdCheck=Check Answer", "Option6=5", "Text1(0)=coefficient for ex"}));
+        QCOMPARE(QAccessible::queryAccessibleInterface(find<QWidget>("Picture3(3)"))->text(QAccessible::Name),
+                 QStringLiteral("why"));
+
+        QTest::keyClicks(QApplication::focusWidget(),
+                         QString::number(m_state.CurrentEquation.coefficient[0]));
+        press(Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), "1");
+        press(Qt::Key_Return);
+        QCOMPARE(m_messages.texts, QStringList{"Your solution is correct."});
+        QCOMPARE(results(), (QStringList{"5", "1", "0", "20"}));
+        press(Qt::Key_Return);
+        QCOMPARE(m_messages.texts.size(), 1);
+        press(Qt::Key_Tab);
+        QCOMPARE(focus(), QStringLiteral("cmdDisplay2"));
+        press(Qt::Key_Space);
+        QVERIFY(find<QWidget>("Picture2(0)")->isVisible());
+        QCOMPARE(focus(), QStringLiteral("cmdDisplay"));
     }
 
     void smallLibraryRunsAShorterTest() {
