@@ -49,6 +49,14 @@ void ChildWindow::setTabSequence(const QList<QWidget *> &controls) {
         setTabOrder(controls[i - 1], controls[i]);
 }
 
+void ChildWindow::showEvent(QShowEvent *event) {
+    // A control that outgrows the design size (a link label sized to its text) still scrolls into view.
+    const QRect controls = m_canvas->childrenRect();
+    m_canvas->setMinimumSize(
+        m_canvas->minimumSize().expandedTo({controls.right() + 1, controls.bottom() + 1}));
+    QWidget::showEvent(event);
+}
+
 QAction *ChildWindow::addMenuAction(const QString &objectName, const QString &caption) {
     auto *action = new QAction(caption, this);
     action->setObjectName(objectName);

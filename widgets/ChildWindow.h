@@ -42,6 +42,7 @@ public:
     void focusFirstControl();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     // The control the student uses first, when it is not the first one in tab order.
     void setStartControl(QWidget *control) { m_startControl = control; }
     // Tab visits `controls` in this order.

@@ -10,6 +10,8 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -74,7 +76,7 @@ private slots:
         m_main = std::make_unique<MainWindow>(m_state, m_library.folder(), m_messages);
         registerWindows(*m_main);
         m_main->registerWindow(
-            "Form6", [](WindowContext &c) { return new ModuleWindow("Form6", false, c.navigator); });
+            "Module", [](WindowContext &c) { return new ModuleWindow("Module", false, c.navigator); });
         m_main->resize(1000, 700);
         m_main->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
@@ -134,7 +136,7 @@ private slots:
     }
 
     void windowNotMaximisedOpensAtItsOwnSize() {
-        m_main->open("Form6");
+        m_main->open("Module");
         QMdiSubWindow *frame = m_main->area()->activeSubWindow();
         QVERIFY(!frame->isMaximized());
         QCOMPARE(frame->widget()->size(), QSize(312, 206));
@@ -209,9 +211,9 @@ private slots:
         expectCaption("Quorvane - [Welcome]");
         m_main->open("Form3");
         expectCaption("Quorvane - [Practice  Module]");
-        m_main->open("Form6");
+        m_main->open("Module");
         expectCaption("Quorvane");
-        trigger(m_main->openWindow("Form6"), "mnuExit");
+        trigger(m_main->openWindow("Module"), "mnuExit");
         expectCaption("Quorvane - [Practice  Module]");
         QWidget otherProgram;
         otherProgram.show();
@@ -226,8 +228,35 @@ private slots:
         expectCaption("Quorvane - [Welcome]");
     }
 
+    // On a 1024 x 768 screen every window lies inside the main window, and what it cannot show
+    // scrolls into view.
+    void everyWindowScrollsAt1024x768_data() {
+        QTest::addColumn<QString>("window");
+        for (const char *window : {"frmWelcome", "frmhelp", "frmDirections", "Form6", "frmAbout", "Form7",
+                                   "Form8", "Form3", "Form4"})
+            QTest::newRow(window) << window;
+    }
+    void everyWindowScrollsAt1024x768() {
+        QFETCH(QString, window);
+        m_main->resize(1024, 768);
+        m_main->open(window);
+        QCoreApplication::processEvents();
+        ChildWindow *child = m_main->openWindow(window);
+        QVERIFY(m_main->area()->viewport()->rect().contains(m_main->area()->activeSubWindow()->geometry()));
+        const QWidget *canvas = child->canvas();
+        QRect controls;
+        for (const QWidget *control : canvas->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            controls |= control->geometry();
+        // (A band may start left of the window on purpose: only its background lies there.)
+        QVERIFY(controls.right() < canvas->minimumWidth() && controls.bottom() < canvas->minimumHeight());
+        const auto *scroll = child->findChild<QScrollArea *>();
+        const QSize view = scroll->viewport()->size();
+        QCOMPARE(scroll->horizontalScrollBar()->maximum(), qMax(0, canvas->minimumWidth() - view.width()));
+        QCOMPARE(scroll->verticalScrollBar()->maximum(), qMax(0, canvas->minimumHeight() - view.height()));
+    }
+
     void mainExitEndsEverything() {
-        m_main->open("Form6");
+        m_main->open("Module");
         m_main->open("Form3");
         trigger(m_main->openWindow("Form3"), "mnuExit");
         trigger(m_main.get(), "mnuExit");
