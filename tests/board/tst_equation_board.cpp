@@ -1,11 +1,11 @@
 #include "library/FormulaPicture.h"
 #include "library/ProgramState.h"
+#include "tests/support/Accessibility.h"
 #include "tests/support/LibraryFixture.h"
 #include "widgets/EquationBoard.h"
 #include "widgets/PictureBox.h"
 #include "widgets/Twips.h"
 
-#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
@@ -241,13 +241,9 @@ private slots:
     // row reads as one sentence while it shows.
     void screenReadersHearTheBoard() {
         makeBoard(BoardColumn::Practice);
-        const auto heard = [this](const QString &name) {
-            const QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(control(name));
-            return heard->text(QAccessible::Name) + " | " + heard->text(QAccessible::Description);
-        };
         m_state.CurrentEquation = kTwoAndTwo;
         m_board->ShowProblemRow();
-        QCOMPARE(heard("Text1(0)"), QStringLiteral("coefficient for H2 | "));
+        QCOMPARE(heard(control("Text1(0)")), QStringLiteral("coefficient for H2 | "));
         QVERIFY(m_board->ShowNames().ok());
         const QList<std::pair<QString, QString>> problem{{"Text1(0)", "coefficient for hydrogen | "},
                                                          {"Text1(4)", "coefficient for CO2 | "},
@@ -257,16 +253,16 @@ private slots:
                                                          {"Picture1(4)", "yields | "},
                                                          {"Label1(1)", " | "}};
         for (const auto &[name, expected] : problem)
-            QCOMPARE(heard(name), expected);
+            QCOMPARE(heard(control(name)), expected);
         QCOMPARE(QAccessible::queryAccessibleInterface(control("Picture3(1)"))->role(), QAccessible::Graphic);
 
         m_board->ShowAnswerRow();
-        QCOMPARE(heard("Label1(1)"),
+        QCOMPARE(heard(control("Label1(1)")),
                  QStringLiteral("answer: 1 hydrogen plus 2 oxygen yields 1 water plus 2 CO2 | "));
-        QCOMPARE(heard("Picture2(1)"), QStringLiteral("2 | answer coefficient for oxygen"));
-        QCOMPARE(heard("Picture3(10)"), QStringLiteral("oxygen | O2"));
+        QCOMPARE(heard(control("Picture2(1)")), QStringLiteral("2 | answer coefficient for oxygen"));
+        QCOMPARE(heard(control("Picture3(10)")), QStringLiteral("oxygen | O2"));
         m_board->ClearBoard();
-        QCOMPARE(heard("Label1(1)"), QStringLiteral(" | "));
+        QCOMPARE(heard(control("Label1(1)")), QStringLiteral(" | "));
     }
 
     void missingNamesFileLeavesLabels() {

@@ -3,6 +3,7 @@
 #include "library/EquationLibrary.h"
 #include "library/FormulaPicture.h"
 #include "practice/PracticeWindow.h"
+#include "tests/support/Accessibility.h"
 #include "tests/support/LibraryFixture.h"
 #include "tests/support/RecordingMessages.h"
 #include "tests/support/RecordingNavigator.h"
@@ -10,7 +11,6 @@
 #include "widgets/Twips.h"
 #include "widgets/WindowContext.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
@@ -202,13 +202,7 @@ private slots:
     }
 
     // The focused button does the same for Enter, keypad Enter and Space as for a click.
-    void practiseOneEquation_data() {
-        QTest::addColumn<Qt::Key>("pressKey");
-        QTest::newRow("mouse") << Qt::Key_unknown;
-        QTest::newRow("Enter") << Qt::Key_Return;
-        QTest::newRow("keypad Enter") << Qt::Key_Enter;
-        QTest::newRow("Space") << Qt::Key_Space;
-    }
+    void practiseOneEquation_data() { addPressKeyRows(); }
     void practiseOneEquation() {
         QFETCH(Qt::Key, pressKey);
         m_pressKey = pressKey;
@@ -263,10 +257,6 @@ private slots:
         QCOMPARE(visited, (QStringList{"Option1", "Combo1", "Text1(0)", "Text1(1)", "Text1(3)", "cmdDisplay",
                                        "cmdCheck", "cmdDisplay2", "Option1", "Combo1"}));
 
-        const auto heard = [this](const QString &name) {
-            const QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(find(name));
-            return heard->text(QAccessible::Name) + " | " + heard->text(QAccessible::Description);
-        };
         const QList<std::pair<QString, QString>> problem{{"Text1(0)", "coefficient for sodium | "},
                                                          {"Text1(1)", "coefficient for chlorine | "},
                                                          {"Text1(3)", "coefficient for sodium chloride | "},
@@ -275,13 +265,13 @@ private slots:
                                                          {"Picture1(0)", "plus | "},
                                                          {"Picture1(4)", "yields | "}};
         for (const auto &[name, expected] : problem)
-            QCOMPARE(heard(name), expected);
+            QCOMPARE(heard(find(name)), expected);
         const auto labels = QAccessible::queryAccessibleInterface(list())->relations(QAccessible::Label);
         QCOMPARE(labels.size(), 1);
         QCOMPARE(labels.first().first->object()->objectName(), QStringLiteral("Label6"));
 
         click("cmdDisplay2");
-        QCOMPARE(heard("Label1(1)"),
+        QCOMPARE(heard(find("Label1(1)")),
                  QStringLiteral("answer: 2 sodium plus 1 chlorine yields 2 sodium chloride | "));
     }
 

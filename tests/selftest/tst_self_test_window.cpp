@@ -1,10 +1,10 @@
 #include "selftest/SelfTestWindow.h"
+#include "tests/support/Accessibility.h"
 #include "tests/support/LibraryFixture.h"
 #include "tests/support/RecordingMessages.h"
 #include "tests/support/RecordingNavigator.h"
 #include "widgets/WindowContext.h"
 
-#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -113,13 +113,7 @@ private slots:
     }
 
     // The focused button does the same for Enter, keypad Enter and Space as for a click.
-    void runsATestToItsEnd_data() {
-        QTest::addColumn<Qt::Key>("pressKey");
-        QTest::newRow("mouse") << Qt::Key_unknown;
-        QTest::newRow("Enter") << Qt::Key_Return;
-        QTest::newRow("keypad Enter") << Qt::Key_Enter;
-        QTest::newRow("Space") << Qt::Key_Space;
-    }
+    void runsATestToItsEnd_data() { addPressKeyRows(); }
     void runsATestToItsEnd() {
         QFETCH(Qt::Key, pressKey);
         m_pressKey = pressKey;
@@ -170,14 +164,12 @@ private slots:
         for (int step = 0; step < 5; ++step) {
             if (step > 0)
                 press(Qt::Key_Tab);
-            visited << focus() + '=' +
-                           QAccessible::queryAccessibleInterface(QApplication::focusWidget())
-                               ->text(QAccessible::Name);
+            visited << focus() + '=' + heard(QApplication::focusWidget());
         }
-        QCOMPARE(visited, (QStringList{"Text1(0)=coefficient for ex", "Text1(3)=coefficient for why",
-                                       "cmdCheck=Check Answer", "Option6=5", "Text1(0)=coefficient for ex"}));
-        QCOMPARE(QAccessible::queryAccessibleInterface(find<QWidget>("Picture3(3)"))->text(QAccessible::Name),
-                 QStringLiteral("why"));
+        QCOMPARE(visited,
+                 (QStringList{"Text1(0)=coefficient for ex | ", "Text1(3)=coefficient for why | ",
+                              "cmdCheck=Check Answer | ", "Option6=5 | ", "Text1(0)=coefficient for ex | "}));
+        QCOMPARE(heard(find<QWidget>("Picture3(3)")), QStringLiteral("why | Y"));
 
         QTest::keyClicks(QApplication::focusWidget(),
                          QString::number(m_state.CurrentEquation.coefficient[0]));
