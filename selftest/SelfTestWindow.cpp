@@ -52,7 +52,6 @@ void SelfTestWindow::addButtons() {
     m_showAnswer =
         add("cmdDisplay2", tr("Show Answer"), {9600, 4560, 1455, 615}, &SelfTestWindow::showAnswer);
     m_start = add("cmdStart", tr("Start"), {7440, 6600, 1575, 615}, &SelfTestWindow::start);
-    setStartControl(m_start);
 }
 
 QList<QWidget *> SelfTestWindow::addQuestionCountOptions() {
@@ -176,6 +175,8 @@ void SelfTestWindow::refresh() {
     const QList<QLineEdit *> boxes = m_board.shownBoxes();
     if (stage == Stage::QuestionShown && !boxes.isEmpty())
         next = boxes.first();
+    // The window brought forward also starts there.
+    setStartControl(next);
     if (pressed && next)
         next->setFocus(Qt::TabFocusReason);
 }

@@ -185,6 +185,10 @@ private slots:
         press(Qt::Key_Space);
         QVERIFY(find<QWidget>("Picture2(0)")->isVisible());
         QCOMPARE(focus(), QStringLiteral("cmdDisplay"));
+        // Brought forward again, the window starts at the step it waits for.
+        find<QWidget>("Option7")->setFocus();
+        m_window->focusFirstControl();
+        QCOMPARE(focus(), QStringLiteral("cmdDisplay"));
     }
 
     void smallLibraryRunsAShorterTest() {
