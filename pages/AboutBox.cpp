@@ -65,6 +65,7 @@ AboutBox::AboutBox(Navigator &navigator, Messages &messages, QWidget *parent)
 
     m_ok = Controls::button(canvas(), QStringLiteral("cmdOK"), tr("OK"), {4245, 2880, 1467, 345});
     m_ok->setDefault(true);
+    setStartControl(m_ok);
     QPushButton *systemInfo = Controls::button(canvas(), QStringLiteral("cmdSysInfo"), tr("&System Info..."),
                                                {4260, 3315, 1452, 345});
 

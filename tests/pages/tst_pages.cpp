@@ -266,6 +266,18 @@ private slots:
         QTest::mouseClick(label, Qt::LeftButton);
         QCOMPARE(m_urls.opened, QList<QUrl>{QUrl(label->text())});
         QCOMPARE(m_urls.opened.first().toString(), label->text());
+
+        // Tab reaches the link; Enter and Space open it and leave the page open.
+        QApplication::setActiveWindow(m_main.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+        page->focusFirstControl();
+        for (int press = 0; press < 4 && !label->hasFocus(); ++press)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(label->hasFocus());
+        QTest::keyClick(label, Qt::Key_Return);
+        QTest::keyClick(label, Qt::Key_Space);
+        QCOMPARE(m_urls.opened, QList<QUrl>(3, QUrl(label->text())));
+        QCOMPARE(m_main->openWindow(window), page);
     }
 
     void aboutBoxFillsItsTexts() {
