@@ -182,7 +182,7 @@ BoardLayout::BoardLayout(BoardColumn column) : m_column(column) {
         control.fill = table.bandFill;
         control.colour = table.bandColour;
     };
-    band(QStringLiteral("Label1(1)"), table.answerBand, kAnswerBandSize);
+    band(answerBand(), table.answerBand, kAnswerBandSize);
     if (hasProblemRow())
         band(QStringLiteral("Label1(0)"), table.problemBand, kProblemBandSize);
     for (const Heading &heading : table.headings) {
@@ -268,10 +268,11 @@ QList<BoardPiece> BoardLayout::problemRow(const EquationRecord &equation) const 
     for (int slot = 0; slot < EquationRecord::kSlots; ++slot) {
         if (!slotShown(equation, slot))
             continue;
-        pieces.append({nameLabel(slot)});
+        pieces.append({nameLabel(slot), BoardPiece::Picture::None, slot});
         if (slot > 0)
-            pieces.append({element("Picture1", kProblemSign[static_cast<std::size_t>(slot)])});
-        pieces.append({coefficientBox(slot)});
+            pieces.append({element("Picture1", kProblemSign[static_cast<std::size_t>(slot)]),
+                           BoardPiece::Picture::None, slot});
+        pieces.append({coefficientBox(slot), BoardPiece::Picture::None, slot});
         pieces.append({element("Picture3", slot), BoardPiece::Picture::Formula, slot});
     }
     return pieces;
@@ -282,9 +283,10 @@ QList<BoardPiece> BoardLayout::answerRow(const EquationRecord &equation) const {
     for (int slot = 0; slot < EquationRecord::kSlots; ++slot) {
         if (!slotShown(equation, slot))
             continue;
-        pieces.append({nameLabel(slot)});
+        pieces.append({nameLabel(slot), BoardPiece::Picture::None, slot});
         if (slot > 0)
-            pieces.append({element("Picture1", kAnswerSign[static_cast<std::size_t>(slot)])});
+            pieces.append({element("Picture1", kAnswerSign[static_cast<std::size_t>(slot)]),
+                           BoardPiece::Picture::None, slot});
         pieces.append({element("Picture3", 11 - slot), BoardPiece::Picture::Formula, slot});
         pieces.append({element("Picture2", slot), BoardPiece::Picture::Number, slot});
     }
@@ -301,4 +303,8 @@ QString BoardLayout::coefficientBox(int slot) {
 
 QString BoardLayout::nameLabel(int slot) {
     return element("Label3", slot);
+}
+
+QString BoardLayout::answerBand() {
+    return element("Label1", 1);
 }
