@@ -50,10 +50,10 @@ Status LibraryChangeSet::undo(const QStringList &written, const Status &failure)
         return Status::failure(failure.error() + QStringLiteral(" Nothing was saved."));
     if (!undone.ok())
         return Status::failure(
-            QStringLiteral(
-                "%1 The files written before it (%2) could not all be put back yet: %3 The program "
-                "puts them back as they were when it next starts or changes the library.")
-                .arg(failure.error(), written.join(QStringLiteral(", ")), undone.error()));
+            QStringLiteral("%1 The files written before it (%2) could not be put back yet; "
+                           "the program puts them back as they were when it next starts or "
+                           "changes the library.")
+                .arg(failure.error(), written.join(QStringLiteral(", "))));
     return Status::failure(
         QStringLiteral("%1 Nothing was saved: %2 %3 put back as %4 before.")
             .arg(failure.error(), written.join(QStringLiteral(", ")),
