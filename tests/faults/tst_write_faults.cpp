@@ -235,11 +235,17 @@ Q_DECLARE_METATYPE(Fault)
 class WriteFaultsTest : public QObject {
     Q_OBJECT
 
-    // The files an operation writes, in order, and the folders as it leaves them.
-    static QList<Step> faultFreeRun(const Operation &operation, QMap<QString, QByteArray> &after) {
-        const Folders folders;
+    // What an operation does without a fault: the files it writes in order, the folders as it
+    // leaves them and the problems it reports (none, or the fixture is wrong).
+    struct FaultFreeRun {
         QList<Step> steps;
-        g_recorded = &steps;
+        QMap<QString, QByteArray> after;
+        QStringList problems;
+    };
+    static FaultFreeRun faultFreeRun(const Operation &operation) {
+        const Folders folders;
+        FaultFreeRun run;
+        g_recorded = &run.steps;
         g_folders = &folders;
         AtomicFileTesting::beforeReplacing = record;
         RecordingMessages messages;
@@ -247,9 +253,9 @@ class WriteFaultsTest : public QObject {
         AtomicFileTesting::beforeReplacing = nullptr;
         for (int i = 0; i < messages.texts.size(); ++i)
             if (messages.icons[i] == Messages::Icon::Warning)
-                qWarning("%s", qPrintable(messages.texts[i]));
-        after = folders.contents();
-        return steps;
+                run.problems.append(messages.texts[i]);
+        run.after = folders.contents();
+        return run;
     }
 
     // The files a fault at `at` makes the operation fail on: with a full disk the first that has
@@ -309,8 +315,10 @@ private slots:
         QFETCH(QString, operation);
         QFETCH(Fault, fault);
         const Operation writer = operations().value(operation);
-        QMap<QString, QByteArray> changed;
-        const QList<Step> steps = faultFreeRun(writer, changed);
+        const FaultFreeRun faultFree = faultFreeRun(writer);
+        QVERIFY2(faultFree.problems.isEmpty(), qPrintable(faultFree.problems.join('\n')));
+        const QList<Step> &steps = faultFree.steps;
+        const QMap<QString, QByteArray> &changed = faultFree.after;
         QVERIFY2(!steps.isEmpty(), "the operation writes nothing");
 
         for (int at = 1; at <= steps.size(); ++at) {
