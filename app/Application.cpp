@@ -1,6 +1,8 @@
 #include "app/Application.h"
 
 #include "app/WindowCatalog.h"
+#include "platform/ChangeJournal.h"
+#include "platform/LibraryLock.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -13,6 +15,10 @@ Application::Application(const LibraryLocation::Choice &library)
 }
 
 void Application::start() {
+    // A save broken off in the last session (the program killed, a power cut) is put back before any
+    // window reads the library; taking the lock does that.
+    const Status putBack =
+        m_folder.exists(ChangeJournal::kFileName) ? LibraryLock(m_folder).status() : Status::success();
     // Fill the screen even where no window manager honours "maximised".
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         m_mainWindow->setGeometry(screen->availableGeometry());
@@ -20,4 +26,6 @@ void Application::start() {
     m_mainWindow->open(QStringLiteral("frmWelcome"));
     if (!m_libraryProblem.isEmpty())
         m_messages.problem(m_libraryProblem);
+    if (!putBack.ok())
+        m_messages.problem(putBack.error());
 }

@@ -8,6 +8,7 @@
 #include "library/ProgramState.h"
 #include "library/TypedCoefficient.h"
 #include "platform/LibraryFolder.h"
+#include "platform/LibraryLock.h"
 #include "platform/Messages.h"
 
 namespace {
@@ -72,6 +73,9 @@ EquationRecord EditorSession::typedEquation() const {
 }
 
 void EditorSession::saveEquation() {
+    const LibraryLock lock(m_folder);
+    if (!lock.status().ok())
+        return report(lock.status());
     const EquationRecord equation = typedEquation();
     QStringList pairs;
     for (int slot = 0; slot < EquationRecord::kSlots; ++slot)
@@ -167,6 +171,9 @@ void EditorSession::checkSymbolList(const QString &why) {
 }
 
 void EditorSession::deleteTitle() {
+    const LibraryLock lock(m_folder);
+    if (!lock.status().ok())
+        return report(lock.status());
     const Result<QStringList> lines = LoadEquationList(m_folder, m_view.listFile());
     if (!lines.ok())
         return report(Status::of(lines));
@@ -179,30 +186,33 @@ void EditorSession::deleteTitle() {
 }
 
 void EditorSession::makeMasterList() {
+    const LibraryLock lock(m_folder);
+    if (!lock.status().ok())
+        return report(lock.status());
     report(Status::of(WriteMasterList(m_folder)));
 }
 
 // What was just written is what a fresh read of "names.txt" would give, so the count, the
-// repeated symbols and the picture check work on the pairs in hand.
+// repeated symbols and the picture check work on the pairs in hand. Each file is written once, with
+// its last content, so that a sort broken off leaves every file as it was or as it ends.
 void EditorSession::sortNames() {
+    const LibraryLock lock(m_folder);
+    if (!lock.status().ok())
+        return report(lock.status());
     const Result<NamesTable> pairs = LoadNamePairs(m_folder, kNamesFile);
     if (!pairs.ok())
         return report(Status::of(pairs));
     NamesTable sorted = pairs.value();
     SortNamePairs(sorted, NamesKey::Symbol);
     m_view.typed.number.clear();
-    Status written = WriteNamePairs(m_folder, kNamesFile, sorted);
+    const NamesTable kept = DropRepeatedSymbols(sorted);
+    Status written = WriteNamePairs(m_folder, kNamesFile, kept);
     if (written.ok())
         written = m_folder.writeLines(kIndexSymbolFile, IndexLines(sorted, NamesKey::Symbol));
     if (!written.ok())
         return report(written);
     m_view.sortedNames = DisplayList(sorted, NamesKey::Symbol);
     m_messages.message(QString::number(sorted.size()));
-
-    const NamesTable kept = DropRepeatedSymbols(sorted);
-    written = WriteNamePairs(m_folder, kNamesFile, kept);
-    if (!written.ok())
-        return report(written);
     m_messages.message(QStringLiteral("done 1"));
 
     const NamesTable missing = PairsWithoutPicture(m_folder, kept);

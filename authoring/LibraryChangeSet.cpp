@@ -1,15 +1,7 @@
 #include "authoring/LibraryChangeSet.h"
 
-#include "library/LineReader.h"
+#include "platform/ChangeJournal.h"
 #include "platform/LibraryFolder.h"
-
-#include <QFile>
-
-namespace {
-QString quoted(const QString &name) {
-    return QStringLiteral("\"%1\"").arg(name);
-}
-} // namespace
 
 void LibraryChangeSet::replace(const QString &name, const QStringList &lines) {
     m_changes.append({name, lines, false});
@@ -20,29 +12,31 @@ void LibraryChangeSet::append(const QString &name, const QStringList &lines) {
 }
 
 Status LibraryChangeSet::apply() const {
+    QStringList names;
     for (const Change &change : m_changes) {
         const Result<QString> path = m_folder.pathOf(change.name);
         if (!path.ok())
             return Status::of(path);
+        names.append(change.name);
     }
-    QList<Earlier> written;
+    const Status noted = ChangeJournal::begin(m_folder, names);
+    if (!noted.ok())
+        return Status::failure(noted.error() + QStringLiteral(" Nothing was saved."));
+    QStringList written;
     for (const Change &change : m_changes) {
-        const Result<Earlier> earlier = earlierOf(change.name);
-        const Status status = earlier.ok() ? write(change) : Status::of(earlier);
+        const Status status = write(change);
         if (!status.ok())
             return undo(written, status);
-        written.append(earlier.value());
+        written.append(QStringLiteral("\"%1\"").arg(change.name));
     }
+    const Status ended = ChangeJournal::end(m_folder);
+    if (!ended.ok())
+        return Status::failure(
+            QStringLiteral("%1 The save itself was written, but as long as that file is there the program "
+                           "takes the save for broken off and undoes it before the library is next changed. "
+                           "Delete the file to keep the save.")
+                .arg(ended.error()));
     return Status::success();
-}
-
-Result<LibraryChangeSet::Earlier> LibraryChangeSet::earlierOf(const QString &name) const {
-    if (!m_folder.exists(name))
-        return Earlier{name, false, {}};
-    const Result<QString> text = m_folder.readText(name);
-    if (!text.ok())
-        return Result<Earlier>::failure(text.error());
-    return Earlier{name, true, LineReader::allLines(text.value())};
 }
 
 Status LibraryChangeSet::write(const Change &change) const {
@@ -50,30 +44,19 @@ Status LibraryChangeSet::write(const Change &change) const {
                          : m_folder.writeLines(change.name, change.lines);
 }
 
-Status LibraryChangeSet::undo(const QList<Earlier> &written, const Status &failure) const {
+Status LibraryChangeSet::undo(const QStringList &written, const Status &failure) const {
+    const Status undone = ChangeJournal::rollBack(m_folder);
     if (written.isEmpty())
         return Status::failure(failure.error() + QStringLiteral(" Nothing was saved."));
-    QStringList names;
-    QStringList lost;
-    for (auto file = written.crbegin(); file != written.crend(); ++file) {
-        names.prepend(quoted(file->name));
-        if (!putBack(*file))
-            lost.prepend(quoted(file->name));
-    }
-    if (!lost.isEmpty())
-        return Status::failure(QStringLiteral("%1 The files written before it could not all be put back: "
-                                              "check %2 by hand.")
-                                   .arg(failure.error(), lost.join(QStringLiteral(", "))));
+    if (!undone.ok())
+        return Status::failure(
+            QStringLiteral("%1 The files written before it (%2) could not be put back yet; "
+                           "the program puts them back as they were when it next starts or "
+                           "changes the library.")
+                .arg(failure.error(), written.join(QStringLiteral(", "))));
     return Status::failure(
         QStringLiteral("%1 Nothing was saved: %2 %3 put back as %4 before.")
-            .arg(failure.error(), names.join(QStringLiteral(", ")),
-                 names.size() == 1 ? QStringLiteral("was") : QStringLiteral("were"),
-                 names.size() == 1 ? QStringLiteral("it was") : QStringLiteral("they were")));
-}
-
-bool LibraryChangeSet::putBack(const Earlier &file) const {
-    if (file.existed)
-        return m_folder.writeLines(file.name, file.lines).ok();
-    const Result<QString> path = m_folder.pathOf(file.name);
-    return path.ok() && QFile::remove(path.value());
+            .arg(failure.error(), written.join(QStringLiteral(", ")),
+                 written.size() == 1 ? QStringLiteral("was") : QStringLiteral("were"),
+                 written.size() == 1 ? QStringLiteral("it was") : QStringLiteral("they were")));
 }

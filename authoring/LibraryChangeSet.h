@@ -9,8 +9,11 @@
 class LibraryFolder;
 
 // Several files of the library folder written as one change: all of them or none. Every name is
-// checked before the first write; when a write fails, the files written before it are put back
-// line for line as they were (with CR LF line ends), and a file the change created is removed.
+// checked before the first write and the files' content is noted first (ChangeJournal); when a
+// write fails the files written before it are put back byte for byte, and a file the change
+// created is removed. A change that the program cannot finish (it is killed, the power fails) is
+// put back from the note before the folder is next changed. The caller holds the folder's
+// LibraryLock.
 class LibraryChangeSet {
 public:
     explicit LibraryChangeSet(const LibraryFolder &folder) : m_folder(folder) {}
@@ -28,17 +31,10 @@ private:
         QStringList lines;
         bool append = false;
     };
-    struct Earlier {
-        QString name;
-        bool existed = false;
-        QStringList lines;
-    };
 
-    Result<Earlier> earlierOf(const QString &name) const;
     Status write(const Change &change) const;
-    // After `failure`: puts the files written so far back, last written first.
-    Status undo(const QList<Earlier> &written, const Status &failure) const;
-    bool putBack(const Earlier &file) const;
+    // After `failure`: puts the files written so far (`written`, quoted) back.
+    Status undo(const QStringList &written, const Status &failure) const;
 
     const LibraryFolder &m_folder;
     QList<Change> m_changes;

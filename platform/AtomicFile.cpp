@@ -10,6 +10,8 @@ Status replaceFileAtomically(const QString &path, const QByteArray &bytes) {
         written && file.write(bytes) == bytes.size() && file.flush() && file.error() == QFileDevice::NoError;
     if (!written)
         file.cancelWriting();
+    else if (AtomicFileTesting::beforeReplacing)
+        AtomicFileTesting::beforeReplacing(path, bytes);
     if (file.commit() && written)
         return Status::success();
     return Status::failure(file.errorString());

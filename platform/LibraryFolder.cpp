@@ -145,3 +145,14 @@ Status LibraryFolder::replaceBytes(const QString &name, const QByteArray &bytes)
                                           "Its old content is unchanged.")
                                .arg(name, QDir::toNativeSeparators(m_dir), written.error()));
 }
+
+Status LibraryFolder::remove(const QString &name) const {
+    const Result<QString> path = pathOf(name);
+    if (!path.ok())
+        return Status::failure(path.error());
+    QFile file(path.value());
+    if (!file.exists() || file.remove())
+        return Status::success();
+    return Status::failure(QStringLiteral("The file \"%1\" in %2 could not be deleted (%3).")
+                               .arg(name, QDir::toNativeSeparators(m_dir), file.errorString()));
+}

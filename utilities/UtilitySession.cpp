@@ -2,6 +2,7 @@
 
 #include "library/EquationLibrary.h"
 #include "library/LineReader.h"
+#include "platform/LibraryLock.h"
 #include "utilities/FileViewer.h"
 #include "utilities/MasterListCheck.h"
 
@@ -38,6 +39,9 @@ void UtilitySession::makeNameBackup() {
 }
 
 void UtilitySession::restoreNameBackup() {
+    const LibraryLock lock(m_library);
+    if (!succeeded(lock.status()))
+        return;
     if (!m_library.exists(kNamesBackupFile))
         return m_messages.problem(
             QStringLiteral("There is no \"%1\" in the library folder %2, so \"%3\" was left as it was. "
@@ -61,10 +65,18 @@ bool UtilitySession::addPair(const QString &symbol, const QString &name) {
         m_messages.message(QStringLiteral("Input the information"));
         return false;
     }
-    return succeeded(m_data.create()) && succeeded(m_data.files().appendLines(kNamesFile, {symbol, name}));
+    if (!succeeded(m_data.create()))
+        return false;
+    const LibraryLock lock(m_data.files());
+    if (!succeeded(lock.status()))
+        return false;
+    return succeeded(m_data.files().appendLines(kNamesFile, {symbol, name}));
 }
 
 void UtilitySession::sortNamesFile(NamesKey key) {
+    const LibraryLock lock(m_library);
+    if (!succeeded(lock.status()))
+        return;
     const Result<NamesTable> loaded = LoadNamePairs(m_library, kNamesFile);
     if (!succeeded(Status::of(loaded)))
         return;
@@ -85,6 +97,9 @@ void UtilitySession::sortNamesFile(NamesKey key) {
 }
 
 void UtilitySession::findDuplicates() {
+    const LibraryLock lock(m_library);
+    if (!succeeded(lock.status()))
+        return;
     const Result<NamesTable> loaded = LoadNamePairs(m_library, kNamesFile);
     if (!succeeded(Status::of(loaded)))
         return;
@@ -100,6 +115,9 @@ void UtilitySession::checkSymbols() {
                 "There is no \"%1\" in the library folder %2 yet. \"Sort Name  File\" with \"Symbol\" "
                 "chosen writes it.")
                 .arg(kSortedNamesFile, place(m_library)));
+    const LibraryLock lock(m_library);
+    if (!succeeded(lock.status()))
+        return;
     const Result<NamesTable> sorted = LoadNamePairs(m_library, kSortedNamesFile);
     if (!succeeded(Status::of(sorted)))
         return;
@@ -110,21 +128,24 @@ void UtilitySession::checkSymbols() {
     showFindings(FindingsText(missing));
 }
 
+// Each file is written once, with its last content, so that the operation broken off leaves every
+// file as it was or as it ends.
 void UtilitySession::sortDropRepeatsAndCheckPictures() {
+    const LibraryLock lock(m_library);
+    if (!succeeded(lock.status()))
+        return;
     const Result<NamesTable> loaded = LoadNamePairs(m_library, kNamesFile);
     if (!succeeded(Status::of(loaded)))
         return;
     NamesTable pairs = loaded.value();
     SortNamePairs(pairs, NamesKey::Symbol);
     showList({});
-    if (!succeeded(WriteNamePairs(m_library, kNamesFile, pairs)) ||
+    const NamesTable kept = DropRepeatedSymbols(pairs);
+    if (!succeeded(WriteNamePairs(m_library, kNamesFile, kept)) ||
         !succeeded(m_library.writeLines(kIndexSymbolFile, IndexLines(pairs, NamesKey::Symbol))))
         return;
     showList(DisplayList(pairs, NamesKey::Symbol));
     showCount(pairs.size());
-    const NamesTable kept = DropRepeatedSymbols(pairs);
-    if (!succeeded(WriteNamePairs(m_library, kNamesFile, kept)))
-        return;
     m_messages.message(QStringLiteral("done 1"));
     // The data folder's "missing.txt" is emptied while the findings are added to the library's.
     if (!succeeded(m_data.create()) || !succeeded(m_data.files().writeLines(kMissingPicturesFile, {})))
@@ -137,12 +158,18 @@ void UtilitySession::sortDropRepeatsAndCheckPictures() {
 }
 
 void UtilitySession::makeMaster() {
+    const LibraryLock lock(m_library);
+    if (!succeeded(lock.status()))
+        return;
     const Result<int> written = WriteMasterList(m_library, MasterListSeparators::AfterEachList);
     if (succeeded(Status::of(written)))
         showCount(written.value());
 }
 
 void UtilitySession::makeMasterWithoutSeparators() {
+    const LibraryLock lock(m_library);
+    if (!succeeded(lock.status()))
+        return;
     succeeded(Status::of(WriteMasterList(m_library)));
 }
 

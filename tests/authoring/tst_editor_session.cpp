@@ -389,37 +389,18 @@ private slots:
         QCOMPARE(describe(view()), viewBefore);
     }
 
-    // When one write fails the files written before it are put back, and the message names the file.
-    void saveWritesAllOrNothing_data() {
-        QTest::addColumn<QString>("failing");
-        QTest::addColumn<QStringList>("putBack");
-        QTest::newRow("names file, the first") << "names.txt" << QStringList();
-        QTest::newRow("inventory, the third") << "inventory.txt" << QStringList{"names.txt", "S7  .dat"};
-        QTest::newRow("list file, the last")
-            << "Synthesis.txt" << QStringList{"names.txt", "S7  .dat", "inventory.txt"};
-    }
-    void saveWritesAllOrNothing() {
-        QFETCH(QString, failing);
-        QFETCH(QStringList, putBack);
-        // The failing file is larger than the disk lets a file grow.
-        QByteArray large = m_library->read(failing);
-        while (large.size() < 8192)
-            large +=
-                failing == "names.txt" ? QByteArray("Pad\r\npadding\r\n") : QByteArray("S1  padding\r\n");
-        m_library->write(failing, large);
+    // A save first notes what its files hold, so a full disk stops it before any of them changes.
+    // (A failure at each later file is a row of the fault table in tests/faults.)
+    void fullDiskStopsSaveBeforeItsFirstFile() {
         const QMap<QString, QByteArray> before = contents(*m_library);
-
         {
-            const FileSizeLimit full(4096);
+            const FileSizeLimit full(256);
             saveWater("7");
         }
-
         QCOMPARE(m_messages.texts.size(), 1);
         const QString &message = m_messages.texts[0];
-        QVERIFY2(message.contains("\"" + failing + "\" in"), qPrintable(message));
-        for (const QString &file : putBack)
-            QVERIFY2(message.contains("\"" + file + "\""), qPrintable(message));
-        QVERIFY2(message.contains("Nothing was saved"), qPrintable(message));
+        QVERIFY2(message.contains("\"Quorvane.undo\" in") && message.contains("Nothing was saved"),
+                 qPrintable(message));
         QCOMPARE(contents(*m_library), before);
         QVERIFY(!view().entries.contains("S7  hydrogen + oxygen ------> water"));
         QCOMPARE(view().typed.number, QStringLiteral("7"));
