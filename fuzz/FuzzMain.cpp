@@ -15,8 +15,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int qtArgc = 1;
     static char *qtArgv[] = {(*argv)[0], nullptr};
-    static QGuiApplication *application = new QGuiApplication(qtArgc, qtArgv);
-    Q_UNUSED(application);
+    static QGuiApplication application(qtArgc, qtArgv);
     for (const FuzzTarget &target : fuzzTargets())
         if (std::strcmp(target.name, QV_FUZZ_TARGET) == 0)
             g_entry = target.entry;
