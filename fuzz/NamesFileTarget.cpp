@@ -17,7 +17,8 @@ int fuzzNamesFile(const std::uint8_t *data, std::size_t size) {
         IndexLines(kept, key);
         DisplayList(kept, key);
     }
-    FindingsText(PairsWithoutPicture(fuzzFolder(), loaded.value()));
+    // Each pair takes the same way to its picture, and each look-up costs file system calls.
+    FindingsText(PairsWithoutPicture(fuzzFolder(), loaded.value().mid(0, 8)));
     NamePairLines(loaded.value());
     return 0;
 }

@@ -2,6 +2,7 @@
 # Builds the libFuzzer executables with clang into build-fuzz/ and runs every target for a number
 # of inputs, some targets side by side; then prints inputs, coverage and time per target.
 #   fuzz/campaign.sh [inputs per target (10000000)] [targets at a time (1)] [seconds per target (no limit)]
+#                    [further libFuzzer flags, such as -max_len=1024]
 # New inputs collect in build-fuzz/corpus/<target>, findings in build-fuzz/findings/<target>.
 # Copy a finding into fuzz/corpus/<target>/ once its fault is mended, so that ctest replays it.
 set -euo pipefail
@@ -9,11 +10,13 @@ cd "$(dirname "$0")/.."
 runs=${1:-10000000}
 parallel=${2:-1}
 seconds=${3:-0}
+shift $(($# < 3 ? $# : 3))
+flags=("$@")
 
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 -DQV_FUZZ=ON
 cmake --build build-fuzz -j"$(nproc)" --target fuzz_targets
 
-# The file targets write each input into a temporary folder: in memory it goes four times faster.
+# The file targets write each input into a temporary folder: in memory it goes several times faster.
 if [[ -w /dev/shm ]]; then
   TMPDIR=$(mktemp -d /dev/shm/quorvane-fuzz.XXXXXX)
   export TMPDIR
@@ -29,6 +32,7 @@ run_target() {
   mkdir -p "build-fuzz/corpus/$target" "build-fuzz/findings/$target"
   "build-fuzz/fuzz/fuzz_$target" "build-fuzz/corpus/$target" "fuzz/corpus/$target" -runs="$runs" \
     -max_total_time="$seconds" -timeout=10 -artifact_prefix="build-fuzz/findings/$target/" -print_final_stats=1 \
+    "${flags[@]}" \
     >"build-fuzz/findings/$target.log" 2>&1
 }
 for target in $targets; do
