@@ -1,0 +1,8 @@
+#include "fuzz/FuzzTargets.h"
+#include "library/TypedCoefficient.h"
+
+// A coefficient box takes any text the keyboard or the clipboard gives.
+int fuzzTypedCoefficient(const std::uint8_t *data, std::size_t size) {
+    ReadTypedCoefficient(QString::fromUtf8(fuzzInput(data, size)));
+    return 0;
+}
