@@ -1,0 +1,43 @@
+#include "bench/BenchWindows.h"
+
+#include "app/WindowCatalog.h"
+#include "widgets/ChildWindow.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QWindow>
+
+#include <cstdio>
+
+void BenchWindows::Recorder::message(const QString &text, const QString &, Icon icon) {
+    if (icon == Icon::Warning && warnings++ == 0)
+        std::fprintf(stderr, "warning during the run: %s\n", qPrintable(text));
+}
+
+BenchWindows::BenchWindows(const LibraryFolder &folder) : m_main(m_state, folder, m_messages) {
+    registerWindows(m_main);
+    m_main.resize(1280, 800);
+    m_main.show();
+    while (!m_main.windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    settle();
+}
+
+void BenchWindows::settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+ChildWindow *BenchWindows::open(const QString &windowName) {
+    m_main.open(windowName);
+    return m_main.openWindow(windowName);
+}
+
+void BenchWindows::close(const QString &windowName) {
+    m_main.close(windowName);
+    settle();
+}
+
+void BenchWindows::click(const QString &windowName, const QString &control) {
+    m_main.openWindow(windowName)->findChild<QAbstractButton *>(control)->click();
+}
