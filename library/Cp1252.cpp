@@ -20,8 +20,9 @@ namespace Cp1252 {
 
 QString decode(const QByteArray &bytes) {
     QString text(bytes.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        text[i] = QChar(toUnicode(static_cast<unsigned char>(bytes[i])));
+    QChar *out = text.data();
+    for (const char byte : bytes)
+        *out++ = QChar(toUnicode(static_cast<unsigned char>(byte)));
     return text;
 }
 

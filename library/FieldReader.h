@@ -21,6 +21,6 @@ private:
     bool atLineEnd() const;
     void skipDelimiter();
 
-    QString m_text;
+    const QString m_text; // const: reading a character never detaches
     qsizetype m_pos = 0;
 };
