@@ -3,23 +3,25 @@
 #include "library/EquationTitle.h"
 #include "library/EquationType.h"
 #include "library/FieldReader.h"
+#include "library/FileCache.h"
 #include "library/LineReader.h"
 
 #include <QDir>
 #include <QFile>
 
 namespace {
-QString folderText(const LibraryFolder &folder) { return QDir::toNativeSeparators(folder.dir()); }
-} // namespace
+QString folderText(const LibraryFolder &folder) {
+    return QDir::toNativeSeparators(folder.dir());
+}
 
-Result<QStringList> LoadEquationList(const LibraryFolder &folder, const QString &listFile) {
+Result<QStringList> readLines(const LibraryFolder &folder, const QString &listFile) {
     const Result<QString> text = folder.readText(listFile);
     if (!text.ok())
         return Result<QStringList>::failure(text.error());
     return LineReader::allLines(text.value());
 }
 
-Result<QStringList> ReadListFields(const LibraryFolder &folder, const QString &listFile) {
+Result<QStringList> readFields(const LibraryFolder &folder, const QString &listFile) {
     const Result<QString> text = folder.readText(listFile);
     if (!text.ok())
         return Result<QStringList>::failure(text.error());
@@ -29,6 +31,34 @@ Result<QStringList> ReadListFields(const LibraryFolder &folder, const QString &l
     return fields;
 }
 
+Result<NamesIndex> readNames(const LibraryFolder &folder, const QString &namesFile) {
+    const Result<QString> text = folder.readText(namesFile);
+    if (!text.ok())
+        return Result<NamesIndex>::failure(text.error());
+    const QList<FieldValue> fields = FieldReader::allFields(text.value());
+    if (fields.size() % 2 != 0)
+        return Result<NamesIndex>::failure(
+            QStringLiteral("The names file \"%1\" in %2 ends inside a pair: its last symbol \"%3\" has no "
+                           "chemical name. Add the name on the line after it.")
+                .arg(namesFile, folderText(folder), fields.last().text()));
+    NamesTable table;
+    table.reserve(fields.size() / 2);
+    for (qsizetype i = 0; i + 1 < fields.size(); i += 2)
+        table.append({fields[i].text(), fields[i + 1].text()});
+    return NamesIndex(std::move(table));
+}
+} // namespace
+
+Result<QStringList> LoadEquationList(const LibraryFolder &folder, const QString &listFile) {
+    static FileCache<QStringList> cache;
+    return cache.read(folder, listFile, readLines);
+}
+
+Result<QStringList> ReadListFields(const LibraryFolder &folder, const QString &listFile) {
+    static FileCache<QStringList> cache;
+    return cache.read(folder, listFile, readFields);
+}
+
 Result<EquationRecord> ReadEquationRecord(const LibraryFolder &folder, const QString &key) {
     const QString fileName = recordFileName(key);
     const Result<QString> path = folder.pathOf(fileName);
@@ -36,8 +66,9 @@ Result<EquationRecord> ReadEquationRecord(const LibraryFolder &folder, const QSt
         return Result<EquationRecord>::failure(path.error());
     if (!QFile::exists(path.value()))
         return Result<EquationRecord>::failure(
-            QStringLiteral("No equation is stored under \"%1\": the file \"%2\" is not in the library folder %3. "
-                           "Choose an equation from the list.")
+            QStringLiteral(
+                "No equation is stored under \"%1\": the file \"%2\" is not in the library folder %3. "
+                "Choose an equation from the list.")
                 .arg(key, fileName, folderText(folder)));
     const Result<QString> text = folder.readText(fileName);
     if (!text.ok())
@@ -59,20 +90,15 @@ Result<EquationRecord> ReadEquationRecord(const LibraryFolder &folder, const QSt
 }
 
 Result<NamesTable> ReadNamesTable(const LibraryFolder &folder) {
-    const Result<QString> text = folder.readText(kNamesFile);
-    if (!text.ok())
-        return Result<NamesTable>::failure(text.error());
-    const QList<FieldValue> fields = FieldReader::allFields(text.value());
-    if (fields.size() % 2 != 0)
-        return Result<NamesTable>::failure(
-            QStringLiteral("The names file \"%1\" in %2 ends inside a pair: its last symbol \"%3\" has no "
-                           "chemical name. Add the name on the line after it.")
-                .arg(kNamesFile, folderText(folder), fields.last().text()));
-    NamesTable table;
-    table.reserve(fields.size() / 2);
-    for (qsizetype i = 0; i + 1 < fields.size(); i += 2)
-        table.append({fields[i].text(), fields[i + 1].text()});
-    return table;
+    const Result<NamesIndex> names = ReadNamesIndex(folder);
+    if (!names.ok())
+        return Result<NamesTable>::failure(names.error());
+    return names.value().table();
+}
+
+Result<NamesIndex> ReadNamesIndex(const LibraryFolder &folder) {
+    static FileCache<NamesIndex> cache;
+    return cache.read(folder, kNamesFile, readNames);
 }
 
 Result<int> WriteMasterList(const LibraryFolder &folder) {
@@ -89,7 +115,9 @@ Result<int> WriteMasterList(const LibraryFolder &folder) {
     return static_cast<int>(lines.size());
 }
 
-QString compoundPictureName(const QString &symbol) { return symbol + QStringLiteral(".bmp"); }
+QString compoundPictureName(const QString &symbol) {
+    return symbol + QStringLiteral(".bmp");
+}
 
 QString numberPictureName(double coefficient) {
     const QString digits = QString::number(coefficient);

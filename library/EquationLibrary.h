@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/EquationRecord.h"
+#include "library/NamesIndex.h"
 #include "library/NamesTable.h"
 #include "library/Result.h"
 #include "platform/LibraryFolder.h"
@@ -9,7 +10,9 @@
 #include <QStringList>
 
 // The operations on the equation library that Practice, Self Test and the author tools share.
-// Each reads or writes one file of the folder in one go.
+// Each reads or writes one file of the folder in one go. The readers of list files and of the
+// names file keep what they read and read a file afresh only when it has changed since: its size,
+// its modification time, or a write of this program's.
 
 inline const QString kNamesFile = QStringLiteral("names.txt");
 inline const QString kMasterListFile = QStringLiteral("Master.txt");
@@ -26,6 +29,8 @@ Result<EquationRecord> ReadEquationRecord(const LibraryFolder &folder, const QSt
 
 // Reads every symbol/name pair of "names.txt". A file that ends inside a pair is refused whole.
 Result<NamesTable> ReadNamesTable(const LibraryFolder &folder);
+// The same table, ready for lookups.
+Result<NamesIndex> ReadNamesIndex(const LibraryFolder &folder);
 
 // Rebuilds "Master.txt" from the five list files read field by field, one field a line, no
 // separators. Gives the number of lines written.

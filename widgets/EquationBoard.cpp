@@ -125,12 +125,12 @@ QString EquationBoard::loadPicture(PictureBox *box, const BoardPiece &piece) con
 }
 
 Status EquationBoard::ShowNames() {
-    const Result<NamesTable> names = ReadNamesTable(m_folder);
+    const Result<NamesIndex> names = ReadNamesIndex(m_folder);
     if (!names.ok())
         return Status::of(names);
     for (qsizetype slot = 0; slot < m_nameLabels.size(); ++slot)
         m_nameLabels[slot]->setText(
-            NameOfSymbol(names.value(), m_state.CurrentEquation.symbol[static_cast<std::size_t>(slot)]));
+            names.value().nameOf(m_state.CurrentEquation.symbol[static_cast<std::size_t>(slot)]));
     return Status::success();
 }
 
