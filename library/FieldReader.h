@@ -18,7 +18,6 @@ public:
     static QList<FieldValue> allFields(const QString &text);
 
 private:
-    bool atLineEnd() const;
     void skipDelimiter();
 
     const QString m_text; // const: reading a character never detaches
