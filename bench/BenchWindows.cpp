@@ -14,7 +14,8 @@ void BenchWindows::Recorder::message(const QString &text, const QString &, Icon 
         std::fprintf(stderr, "warning during the run: %s\n", qPrintable(text));
 }
 
-BenchWindows::BenchWindows(const LibraryFolder &folder) : m_main(m_state, folder, m_messages) {
+BenchWindows::BenchWindows(const LibraryFolder &folder)
+    : m_folder(folder), m_main(m_state, folder, m_messages) {
     registerWindows(m_main);
     m_main.resize(1280, 800);
     m_main.show();

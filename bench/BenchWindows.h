@@ -22,6 +22,7 @@ public:
     // Clicks the named control of an open window (a button, an option).
     void click(const QString &windowName, const QString &control);
 
+    const LibraryFolder &folder() const { return m_folder; }
     ProgramState &state() { return m_state; }
     MainWindow &main() { return m_main; }
     int warnings() const { return m_messages.warnings; }
@@ -34,6 +35,7 @@ private:
         int warnings = 0;
     };
 
+    const LibraryFolder &m_folder;
     ProgramState m_state;
     Recorder m_messages;
     MainWindow m_main;

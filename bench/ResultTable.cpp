@@ -34,7 +34,7 @@ void ResultTable::add(const Library &library, const Measurements &figures) {
 }
 
 QString ResultTable::text() const {
-    constexpr int kWhat = 40, kValue = 14, kGrowth = 10;
+    constexpr int kWhat = 42, kValue = 14, kGrowth = 10;
     QList<qsizetype> grown; // indexes of the libraries that take part in the growth
     for (qsizetype i = 0; i < m_libraries.size(); ++i)
         if (m_libraries[i].equations > 0)

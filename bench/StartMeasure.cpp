@@ -59,20 +59,24 @@ double median(std::vector<double> values) {
 } // namespace
 
 Measurements measureStart(const QString &libraryFolder, const Runs &runs) {
-    std::vector<double> bareShown, bareResident, ownShown, ownResident;
-    // In turn, so that both meet the same load on the machine.
+    std::vector<double> bareShown, bareResident, menuShown, ownShown, ownResident;
+    // In turn, so that all meet the same load on the machine.
     for (int run = 0; run < runs.launches; ++run) {
         const Launch bare = launch(QStringLiteral("bench_bare_window"), {});
+        const Launch menu = launch(QStringLiteral("bench_bare_window"), {QStringLiteral("menu")});
         const Launch own = launch(QStringLiteral("bench_start"), {libraryFolder});
         bareShown.push_back(bare.shownMilliseconds);
         bareResident.push_back(bare.residentMiB);
+        menuShown.push_back(menu.shownMilliseconds);
         ownShown.push_back(own.shownMilliseconds);
         ownResident.push_back(own.residentMiB);
     }
     return {
         {QStringLiteral("start, bare QMainWindow (ms)"), median(bareShown)},
+        {QStringLiteral("start, QMainWindow with a menu entry (ms)"), median(menuShown)},
         {QStringLiteral("start to the welcome page (ms)"), median(ownShown)},
         {QStringLiteral("start / bare window (x)"), median(ownShown) / median(bareShown), kStartRatioLimit},
+        {QStringLiteral("start / window with a menu entry (x)"), median(ownShown) / median(menuShown)},
         {QStringLiteral("resident, bare QMainWindow (MiB)"), median(bareResident)},
         {QStringLiteral("resident, every window open (MiB)"), median(ownResident)},
         {QStringLiteral("resident above the bare window (MiB)"), median(ownResident) - median(bareResident),

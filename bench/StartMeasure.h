@@ -4,7 +4,8 @@
 
 #include <QString>
 
-// Launches bench_bare_window and bench_start (on `libraryFolder`) in turn, several times, and
-// gives the medians of the time from launch to the first window on screen and of the resident
-// memory once every window is open, each beside the bare window's and as a ratio or difference.
+// Launches bench_bare_window (bare and with a menu entry) and bench_start (on `libraryFolder`) in
+// turn, several times, and gives the medians of the time from launch to the first window on screen
+// and of the resident memory once every window is open, beside the yardsticks' and as a ratio or
+// difference.
 Measurements measureStart(const QString &libraryFolder, const Runs &runs);

@@ -2,11 +2,16 @@
 
 #include "bench/BenchWindows.h"
 #include "bench/MedianTime.h"
+#include "library/EquationLibrary.h"
 #include "widgets/ChildWindow.h"
 
 #include <QComboBox>
+#include <QDateTime>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <cstdio>
 
 namespace {
 
@@ -52,6 +57,20 @@ Measurements practice(BenchWindows &windows, const Runs &runs) {
     };
     figures << timed("Show Problem (ms)", runs.clicks, kClickLimit, choose,
                      [&](int) { windows.click(kPractice, QStringLiteral("cmdDisplay")); });
+    // The first click after the names file has changed reads it afresh.
+    QFile names(windows.folder().pathOf(kNamesFile).value());
+    figures << timed(
+        "Show Problem, names file changed (ms)", runs.opens, 0,
+        [&](int run) {
+            choose(run);
+            const bool touched = names.open(QIODevice::Append) &&
+                                 names.setFileTime(QDateTime::currentDateTime().addSecs(run + 1),
+                                                   QFileDevice::FileModificationTime);
+            names.close();
+            if (!touched)
+                std::fprintf(stderr, "cannot change the time of %s\n", qPrintable(names.fileName()));
+        },
+        [&](int) { windows.click(kPractice, QStringLiteral("cmdDisplay")); });
     figures << timed("Check Answer (ms)", runs.clicks, kClickLimit, showProblem,
                      [&](int) { windows.click(kPractice, QStringLiteral("cmdCheck")); });
     figures << timed("Show Answer (ms)", runs.clicks, kClickLimit, showProblem,
