@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Sets up what a fresh Debian 12 machine lacks, builds Quorvane (Release) into build/, and then
-# either starts the program ("run") or runs every test headless ("test").
+# starts the program ("run"), runs every test headless ("test") or builds the Debian package
+# build/quorvane_<version>_<arch>.deb ("package").
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation fonts-dejavu-core)
+packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev fonts-liberation fonts-dejavu-core
+          poppler-utils desktop-file-utils appstream dpkg-dev file)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -21,5 +23,6 @@ cmake --build build -j"$(nproc)"
 case "${1:-run}" in
   run) exec build/Quorvane/quorvane ;;
   test) cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" ;;
-  *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+  package) cd build && exec cpack -G DEB ;;
+  *) echo "usage: $0 [run|test|package]" >&2; exit 2 ;;
 esac

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/MainWindow.h"
+#include "library/LibraryLocation.h"
 #include "library/ProgramState.h"
 #include "platform/LibraryFolder.h"
 #include "platform/QtMessages.h"
@@ -8,15 +9,17 @@
 #include <memory>
 
 // Owns what lives as long as the program: the shared values, the library folder, the message
-// boxes and the main window, which opens the welcome page as it starts.
+// boxes and the main window, which opens the welcome page as it starts and then says why the
+// library could not be given a writable folder, if it could not.
 class Application {
 public:
-    explicit Application(const QString &libraryFolder);
+    explicit Application(const LibraryLocation::Choice &library);
     MainWindow &mainWindow() { return *m_mainWindow; }
     void start();
 
 private:
     ProgramState m_state;
+    QString m_libraryProblem;
     LibraryFolder m_folder;
     QtMessages m_messages;
     std::unique_ptr<MainWindow> m_mainWindow;

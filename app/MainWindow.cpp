@@ -79,8 +79,10 @@ void MainWindow::open(const QString &windowName) {
         return;
     if (QMdiSubWindow *frame = m_open.value(windowName)) {
         m_area->setActiveSubWindow(frame);
-        if (auto *child = qobject_cast<ChildWindow *>(frame->widget()))
+        if (auto *child = qobject_cast<ChildWindow *>(frame->widget())) {
             child->broughtForward();
+            child->focusFirstControl();
+        }
         return;
     }
     const Factory factory = m_factories.value(windowName);
@@ -114,9 +116,14 @@ void MainWindow::open(const QString &windowName) {
         frame->show();
         frame->move(qBound(0, frame->x(), qMax(0, area.width() - frame->width())),
                     qBound(0, frame->y(), qMax(0, area.height() - frame->height())));
+        // A dialog frame keeps the size it opened at.
+        if (child->fixedSize())
+            frame->setFixedSize(frame->size());
     }
     m_area->setActiveSubWindow(frame);
-    showMenusOf(m_area->activeSubWindow());
+    // Set also while the program's window is not active: the focus goes there when it becomes so.
+    child->focusFirstControl();
+    showActive(m_area->activeSubWindow());
 }
 
 void MainWindow::close(const QString &windowName) {
@@ -133,7 +140,7 @@ void MainWindow::close(const QString &windowName) {
     frame->closeForReal();
     if (wasActive && !beneath.isEmpty())
         m_area->setActiveSubWindow(beneath.last());
-    showMenusOf(m_area->activeSubWindow());
+    showActive(m_area->activeSubWindow());
 }
 
 void MainWindow::onActivated(QMdiSubWindow *window) {
@@ -143,11 +150,16 @@ void MainWindow::onActivated(QMdiSubWindow *window) {
     // The welcome page stays beneath every module window, even while it is active.
     if (window == m_open.value(kWelcome))
         window->lower();
-    showMenusOf(window);
+    showActive(window);
 }
 
-void MainWindow::showMenusOf(QMdiSubWindow *active) {
-    const ChildWindow *child = active ? qobject_cast<ChildWindow *>(active->widget()) : nullptr;
+void MainWindow::showActive(QMdiSubWindow *active) {
+    ChildWindow *child = active ? qobject_cast<ChildWindow *>(active->widget()) : nullptr;
+    const QString caption = child && active->isMaximized()
+                                ? QStringLiteral("%1 - [%2]").arg(kApplicationTitle, child->windowTitle())
+                                : kApplicationTitle;
+    if (windowTitle() != caption)
+        setWindowTitle(caption);
     const bool childMenu = child && !child->menuActions().isEmpty();
     for (QAction *action : m_mainMenu)
         action->setVisible(!childMenu);
@@ -155,6 +167,13 @@ void MainWindow::showMenusOf(QMdiSubWindow *active) {
         if (const ChildWindow *other = qobject_cast<ChildWindow *>(frame->widget()))
             for (QAction *action : other->menuActions())
                 action->setVisible(other == child);
+}
+
+void MainWindow::changeEvent(QEvent *event) {
+    QMainWindow::changeEvent(event);
+    // A maximised child writes its own caption into this window's; the one rule above holds instead.
+    if (event->type() == QEvent::WindowTitleChange && !m_ending)
+        showActive(m_area->currentSubWindow());
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) {

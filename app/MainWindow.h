@@ -34,16 +34,19 @@ public:
     QMdiArea *area() const { return m_area; }
 
 protected:
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     QAction *addMainMenu(const QString &objectName, const QString &caption, const QString &opens);
-    void showMenusOf(QMdiSubWindow *active);
+    // The menu bar shows the active child's menu (the main menu when it has none), and the caption
+    // is "Quorvane", followed by the child's caption in brackets while that child is maximised.
+    void showActive(QMdiSubWindow *active);
     void onActivated(QMdiSubWindow *window);
 
     WindowContext m_context;
     QMdiArea *m_area;
-    QList<QAction *> m_mainMenu;  // the entries shown while no child menu stands in the bar
+    QList<QAction *> m_mainMenu; // the entries shown while no child menu stands in the bar
     QHash<QString, Factory> m_factories;
     QHash<QString, QMdiSubWindow *> m_open;
     bool m_ending = false;

@@ -2,6 +2,7 @@
 
 #include "app/MainWindow.h"
 #include "app/WelcomePage.h"
+#include "authoring/EditorWindow.h"
 #include "pages/AboutBox.h"
 #include "pages/DirectionsPage.h"
 #include "pages/FigureViewer.h"
@@ -10,9 +11,11 @@
 #include "pages/SampleProblemWindow.h"
 #include "practice/PracticeWindow.h"
 #include "selftest/SelfTestWindow.h"
+#include "utilities/UtilityWindow.h"
 
 void registerWindows(MainWindow &mainWindow) {
     mainWindow.registerWindow(QStringLiteral("frmWelcome"), [](WindowContext &) { return new WelcomePage; });
+    mainWindow.registerWindow(QStringLiteral("Form2"), [](WindowContext &c) { return new EditorWindow(c); });
     mainWindow.registerWindow(QStringLiteral("Form3"), [](WindowContext &c) { return new PracticeWindow(c); });
     mainWindow.registerWindow(QStringLiteral("Form4"), [](WindowContext &c) { return new SelfTestWindow(c); });
     mainWindow.registerWindow(QStringLiteral("frmhelp"),
@@ -26,4 +29,5 @@ void registerWindows(MainWindow &mainWindow) {
     mainWindow.registerWindow(QStringLiteral("Form7"),
                               [](WindowContext &c) { return new SampleProblemWindow(c); });
     mainWindow.registerWindow(QStringLiteral("Form8"), [](WindowContext &c) { return new FigureViewer(c); });
+    mainWindow.registerWindow(QStringLiteral("Form5"), [](WindowContext &c) { return new UtilityWindow(c); });
 }

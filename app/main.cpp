@@ -1,15 +1,22 @@
 #include "app/Application.h"
+#include "library/LibraryLocation.h"
 #include "library/ProgramInfo.h"
+#include "pages/MakerDetails.h"
 #include "widgets/Twips.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
+    // The names place the user's copy of the library (LibraryLocation::userFolder).
+    QApplication::setOrganizationName(MakerDetails::kName);
     QApplication::setApplicationName(kApplicationTitle);
     QApplication::setApplicationVersion(versionText());
     installFontSubstitutions();
-    Application program(QApplication::applicationDirPath());
+    const LibraryLocation location(LibraryLocation::shippedFolder(QApplication::applicationDirPath(),
+                                                                  QStringLiteral(QV_INSTALLED_LIBRARY)),
+                                   LibraryLocation::userFolder());
+    Application program(location.choose());
     program.start();
     return app.exec();
 }

@@ -31,7 +31,7 @@ private:
     class Recorder : public Messages {
     public:
         void message(const QString &text, const QString &title, Icon icon) override;
-        bool ask(const QString &, const QString &) override { return true; }
+        bool ask(const QString &, const QString &, Icon) override { return true; }
         int warnings = 0;
     };
 

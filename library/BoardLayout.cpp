@@ -172,10 +172,6 @@ const QHash<QString, Move> &leftSideMoves() {
 QString element(const char *array, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
 }
-bool shown(const EquationRecord &equation, int slot) {
-    // Slots 1 and 4 are shown whatever their coefficient.
-    return slot == 0 || slot == kArrowBefore || equation.used(slot);
-}
 
 } // namespace
 
@@ -186,7 +182,7 @@ BoardLayout::BoardLayout(BoardColumn column) : m_column(column) {
         control.fill = table.bandFill;
         control.colour = table.bandColour;
     };
-    band(QStringLiteral("Label1(1)"), table.answerBand, kAnswerBandSize);
+    band(answerBand(), table.answerBand, kAnswerBandSize);
     if (hasProblemRow())
         band(QStringLiteral("Label1(0)"), table.problemBand, kProblemBandSize);
     for (const Heading &heading : table.headings) {
@@ -270,12 +266,13 @@ QList<BoardPiece> BoardLayout::problemRow(const EquationRecord &equation) const 
     if (!hasProblemRow())
         return pieces;
     for (int slot = 0; slot < EquationRecord::kSlots; ++slot) {
-        if (!shown(equation, slot))
+        if (!slotShown(equation, slot))
             continue;
-        pieces.append({nameLabel(slot)});
+        pieces.append({nameLabel(slot), BoardPiece::Picture::None, slot});
         if (slot > 0)
-            pieces.append({element("Picture1", kProblemSign[static_cast<std::size_t>(slot)])});
-        pieces.append({coefficientBox(slot)});
+            pieces.append({element("Picture1", kProblemSign[static_cast<std::size_t>(slot)]),
+                           BoardPiece::Picture::None, slot});
+        pieces.append({coefficientBox(slot), BoardPiece::Picture::None, slot});
         pieces.append({element("Picture3", slot), BoardPiece::Picture::Formula, slot});
     }
     return pieces;
@@ -284,15 +281,20 @@ QList<BoardPiece> BoardLayout::problemRow(const EquationRecord &equation) const 
 QList<BoardPiece> BoardLayout::answerRow(const EquationRecord &equation) const {
     QList<BoardPiece> pieces;
     for (int slot = 0; slot < EquationRecord::kSlots; ++slot) {
-        if (!shown(equation, slot))
+        if (!slotShown(equation, slot))
             continue;
-        pieces.append({nameLabel(slot)});
+        pieces.append({nameLabel(slot), BoardPiece::Picture::None, slot});
         if (slot > 0)
-            pieces.append({element("Picture1", kAnswerSign[static_cast<std::size_t>(slot)])});
+            pieces.append({element("Picture1", kAnswerSign[static_cast<std::size_t>(slot)]),
+                           BoardPiece::Picture::None, slot});
         pieces.append({element("Picture3", 11 - slot), BoardPiece::Picture::Formula, slot});
         pieces.append({element("Picture2", slot), BoardPiece::Picture::Number, slot});
     }
     return pieces;
+}
+
+bool BoardLayout::slotShown(const EquationRecord &equation, int slot) {
+    return slot == 0 || slot == kArrowBefore || equation.used(slot);
 }
 
 QString BoardLayout::coefficientBox(int slot) {
@@ -301,4 +303,8 @@ QString BoardLayout::coefficientBox(int slot) {
 
 QString BoardLayout::nameLabel(int slot) {
     return element("Label3", slot);
+}
+
+QString BoardLayout::answerBand() {
+    return element("Label1", 1);
 }

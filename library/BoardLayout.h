@@ -43,8 +43,8 @@ struct BoardControl {
     bool onRow() const { return role != BoardRole::Band && role != BoardRole::Heading; }
 };
 
-// A control that a row shows, and the picture it gets: the formula of a slot's symbol or the
-// number picture of a slot's coefficient.
+// A control that a row shows, the slot it belongs to (a sign: the slot after it), and the
+// picture it gets: the formula of the slot's symbol or the number picture of its coefficient.
 struct BoardPiece {
     enum class Picture { None, Formula, Number };
     QString control;
@@ -74,8 +74,11 @@ public:
     QList<BoardPiece> problemRow(const EquationRecord &equation) const;
     QList<BoardPiece> answerRow(const EquationRecord &equation) const;
 
+    // Whether a row shows slot `slot` (0 to 5): slots 1 and 4 always, the others when used.
+    static bool slotShown(const EquationRecord &equation, int slot);
     static QString coefficientBox(int slot); // "Text1(slot)"
     static QString nameLabel(int slot);      // "Label3(slot)"
+    static QString answerBand();             // "Label1(1)", behind the answer row
 
 private:
     BoardControl &add(const QString &name, BoardRole role, const QRect &place);

@@ -10,9 +10,7 @@
 #include <QFile>
 
 namespace {
-QString folderText(const LibraryFolder &folder) {
-    return QDir::toNativeSeparators(folder.dir());
-}
+QString folderText(const LibraryFolder &folder) { return QDir::toNativeSeparators(folder.dir()); }
 
 Result<QStringList> readLines(const LibraryFolder &folder, const QString &listFile) {
     const Result<QString> text = folder.readText(listFile);
@@ -35,17 +33,10 @@ Result<NamesIndex> readNames(const LibraryFolder &folder, const QString &namesFi
     const Result<QString> text = folder.readText(namesFile);
     if (!text.ok())
         return Result<NamesIndex>::failure(text.error());
-    const QList<FieldValue> fields = FieldReader::allFields(text.value());
-    if (fields.size() % 2 != 0)
-        return Result<NamesIndex>::failure(
-            QStringLiteral("The names file \"%1\" in %2 ends inside a pair: its last symbol \"%3\" has no "
-                           "chemical name. Add the name on the line after it.")
-                .arg(namesFile, folderText(folder), fields.last().text()));
-    NamesTable table;
-    table.reserve(fields.size() / 2);
-    for (qsizetype i = 0; i + 1 < fields.size(); i += 2)
-        table.append({fields[i].text(), fields[i + 1].text()});
-    return NamesIndex(std::move(table));
+    const Result<NamesTable> table = ReadNamesTable(folder, text.value());
+    if (!table.ok())
+        return Result<NamesIndex>::failure(table.error());
+    return NamesIndex(table.value());
 }
 } // namespace
 
@@ -66,9 +57,8 @@ Result<EquationRecord> ReadEquationRecord(const LibraryFolder &folder, const QSt
         return Result<EquationRecord>::failure(path.error());
     if (!QFile::exists(path.value()))
         return Result<EquationRecord>::failure(
-            QStringLiteral(
-                "No equation is stored under \"%1\": the file \"%2\" is not in the library folder %3. "
-                "Choose an equation from the list.")
+            QStringLiteral("No equation is stored under \"%1\": the file \"%2\" is not in the library folder %3. "
+                           "Choose an equation from the list.")
                 .arg(key, fileName, folderText(folder)));
     const Result<QString> text = folder.readText(fileName);
     if (!text.ok())
@@ -101,23 +91,53 @@ Result<NamesIndex> ReadNamesIndex(const LibraryFolder &folder) {
     return cache.read(folder, kNamesFile, readNames);
 }
 
-Result<int> WriteMasterList(const LibraryFolder &folder) {
+Result<NamesTable> ReadNamesTable(const LibraryFolder &folder, const QString &namesText) {
+    const QList<FieldValue> fields = FieldReader::allFields(namesText);
+    if (fields.size() % 2 != 0)
+        return Result<NamesTable>::failure(
+            QStringLiteral("The names file \"%1\" in %2 ends inside a pair: its last symbol \"%3\" has no "
+                           "chemical name. Add the name on the line after it.")
+                .arg(kNamesFile, folderText(folder), fields.last().text()));
+    NamesTable table;
+    table.reserve(fields.size() / 2);
+    for (qsizetype i = 0; i + 1 < fields.size(); i += 2)
+        table.append({fields[i].text(), fields[i + 1].text()});
+    return table;
+}
+
+Result<int> WriteMasterList(const LibraryFolder &folder, MasterListSeparators separators) {
     QStringList lines;
+    QStringList unreadable;
+    int fieldCount = 0;
     for (const EquationTypeInfo &type : allEquationTypes()) {
         const Result<QStringList> fields = ReadListFields(folder, type.listFile);
-        if (!fields.ok())
-            return Result<int>::failure(fields.error());
+        if (!fields.ok()) {
+            unreadable.append(QStringLiteral("\"%1\"").arg(type.listFile));
+            continue;
+        }
         lines += fields.value();
+        fieldCount += static_cast<int>(fields.value().size());
+        if (separators == MasterListSeparators::AfterEachList)
+            lines.append(QString(48, u'-'));
+    }
+    if (!unreadable.isEmpty()) {
+        const bool one = unreadable.size() == 1;
+        const QString missing =
+            one ? QStringLiteral("The list file %1 is missing from the library folder %2")
+                : QStringLiteral("The list files %1 are missing from the library folder %2");
+        return Result<int>::failure(
+            missing.arg(unreadable.join(QStringLiteral(", ")), folderText(folder)) +
+            QStringLiteral(" or cannot be read, so \"%1\" was left as it was. Restore %2 from the program's "
+                           "library and try again.")
+                .arg(kMasterListFile, one ? QStringLiteral("it") : QStringLiteral("them")));
     }
     const Status written = folder.writeLines(kMasterListFile, lines);
     if (!written.ok())
         return Result<int>::failure(written.error());
-    return static_cast<int>(lines.size());
+    return fieldCount;
 }
 
-QString compoundPictureName(const QString &symbol) {
-    return symbol + QStringLiteral(".bmp");
-}
+QString compoundPictureName(const QString &symbol) { return symbol + QStringLiteral(".bmp"); }
 
 QString numberPictureName(double coefficient) {
     const QString digits = QString::number(coefficient);

@@ -29,12 +29,19 @@ Result<EquationRecord> ReadEquationRecord(const LibraryFolder &folder, const QSt
 
 // Reads every symbol/name pair of "names.txt". A file that ends inside a pair is refused whole.
 Result<NamesTable> ReadNamesTable(const LibraryFolder &folder);
-// The same table, ready for lookups.
+// The same for text that stands, or is about to stand, in the folder's "names.txt".
+Result<NamesTable> ReadNamesTable(const LibraryFolder &folder, const QString &namesText);
+// The folder's table, ready for lookups.
 Result<NamesIndex> ReadNamesIndex(const LibraryFolder &folder);
 
-// Rebuilds "Master.txt" from the five list files read field by field, one field a line, no
-// separators. Gives the number of lines written.
-Result<int> WriteMasterList(const LibraryFolder &folder);
+// Whether the master list has a line of 48 hyphens after the titles of each list file.
+enum class MasterListSeparators { None, AfterEachList };
+
+// Rebuilds "Master.txt" from the five list files read field by field, one field a line. Gives the
+// number of fields written, separator lines not counted. When a list file cannot be read, the
+// message names every such file and "Master.txt" is left as it was.
+Result<int> WriteMasterList(const LibraryFolder &folder,
+                            MasterListSeparators separators = MasterListSeparators::None);
 
 // File names of the pictures: symbol + ".bmp"; the last one or two digits of a coefficient.
 QString compoundPictureName(const QString &symbol);

@@ -1,8 +1,23 @@
 #include "library/EquationTitle.h"
 
+#include "library/PortableFileName.h"
+
 QString EquationKey(const QString &title) { return title.left(4); }
 
 QString recordFileName(const QString &key) { return key + QStringLiteral(".dat"); }
+
+Result<QString> checkedRecordFileName(const QString &title) {
+    const QString key = EquationKey(title);
+    const QString fileName = recordFileName(key);
+    if (isPortableFileName(fileName))
+        return fileName;
+    return Result<QString>::failure(
+        QStringLiteral(
+            "The equation would be stored in the file \"%1\", named by its key \"%2\" (the first four "
+            "characters of its title), and that is no valid file name on Windows and Linux. Number "
+            "the equation with digits and save it again.")
+            .arg(fileName, key));
+}
 
 QString EquationTitle(QChar typeLetter, const QString &equationNumber, const EquationRecord &equation,
                       const std::array<QString, EquationRecord::kSlots> &names) {

@@ -8,8 +8,9 @@ bool isPortableFileName(const QString &name) {
     for (QChar c : name)
         if (c.unicode() < 0x20 || QStringView(u"/\\:*?\"<>|").contains(c))
             return false;
+    // Windows drops blanks at the end of a name's stem, so "CON .dat" opens the console too.
     static const QRegularExpression deviceName(
-        QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])(\\..*)?$"),
+        QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9]) *(\\..*)?$"),
         QRegularExpression::CaseInsensitiveOption);
     return !deviceName.match(name).hasMatch();
 }

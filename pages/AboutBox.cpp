@@ -32,10 +32,9 @@ void addEtchedLine(QWidget *parent, int left, int top, int right) {
 } // namespace
 
 AboutBox::AboutBox(Navigator &navigator, Messages &messages, QWidget *parent)
-    : ChildWindow({kWindowName, tr("About ") + kApplicationTitle, false, {5865, 4125}, {5865, 4125}}, parent),
+    : ChildWindow({kWindowName, tr("About ") + kApplicationTitle, false, {5865, 4125}, {5865, 4125}, true},
+                  parent),
       m_systemInfo(*m_registry, &SystemInfoLauncher::fileExists, m_starter, messages) {
-    // A fixed frame: it never grows; it shrinks (and scrolls) only in a main window smaller than itself.
-    setMaximumSize(clientSize());
     canvas()->setFont(Twips::font(QStringLiteral("MS Sans Serif"), 8.25));
 
     auto *icon = new PictureBox(canvas());
@@ -66,10 +65,9 @@ AboutBox::AboutBox(Navigator &navigator, Messages &messages, QWidget *parent)
 
     m_ok = Controls::button(canvas(), QStringLiteral("cmdOK"), tr("OK"), {4245, 2880, 1467, 345});
     m_ok->setDefault(true);
-    m_ok->setAutoDefault(true);
-    QPushButton *systemInfo =
-        Controls::button(canvas(), QStringLiteral("cmdSysInfo"), tr("&System Info..."), {4260, 3315, 1452, 345});
-    systemInfo->setAutoDefault(true);
+    setStartControl(m_ok);
+    QPushButton *systemInfo = Controls::button(canvas(), QStringLiteral("cmdSysInfo"), tr("&System Info..."),
+                                               {4260, 3315, 1452, 345});
 
     connect(m_ok, &QPushButton::clicked, this, [&navigator] {
         navigator.close(kWindowName);

@@ -2,13 +2,13 @@
 
 #include "library/Cp1252.h"
 #include "library/PortableFileName.h"
+#include "platform/AtomicFile.h"
 #include "platform/FilePaths.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 
 namespace {
 QByteArray encodeLines(const QStringList &lines) {
@@ -160,16 +160,21 @@ Status LibraryFolder::replaceBytes(const QString &name, const QByteArray &bytes)
     if (!path.ok())
         return Status::failure(path.error());
     ++ownWrites()[path.value()];
-    QSaveFile file(path.value());
-    bool written = file.open(QIODevice::WriteOnly);
-    // commit() does not check the final flush, so check it before committing.
-    written =
-        written && file.write(bytes) == bytes.size() && file.flush() && file.error() == QFileDevice::NoError;
-    if (!written)
-        file.cancelWriting();
-    if (file.commit() && written)
-        return Status::success();
+    const Status written = replaceFileAtomically(path.value(), bytes);
+    if (written.ok())
+        return written;
     return Status::failure(QStringLiteral("The file \"%1\" in %2 could not be written (%3). "
                                           "Its old content is unchanged.")
+                               .arg(name, QDir::toNativeSeparators(m_dir), written.error()));
+}
+
+Status LibraryFolder::remove(const QString &name) const {
+    const Result<QString> path = pathOf(name);
+    if (!path.ok())
+        return Status::failure(path.error());
+    QFile file(path.value());
+    if (!file.exists() || file.remove())
+        return Status::success();
+    return Status::failure(QStringLiteral("The file \"%1\" in %2 could not be deleted (%3).")
                                .arg(name, QDir::toNativeSeparators(m_dir), file.errorString()));
 }

@@ -45,10 +45,16 @@ public:
     Status writeLines(const QString &name, const QStringList &lines) const;
     Status appendLines(const QString &name, const QStringList &lines) const;
 
-private:
-    Result<QString> linkTarget(const QString &name, const QString &link) const;
+    // The file's bytes as they lie on disk, refused as readText refuses; and the atomic
+    // replacement with exactly `bytes`, failing as writeLines fails. For content that must come
+    // back exactly as it was.
     Result<QByteArray> readBytes(const QString &name) const;
     Status replaceBytes(const QString &name, const QByteArray &bytes) const;
+    // Deletes the file; a file that is not there is no failure. The message names the file.
+    Status remove(const QString &name) const;
+
+private:
+    Result<QString> linkTarget(const QString &name, const QString &link) const;
 
     QString m_dir;
 };

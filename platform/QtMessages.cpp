@@ -5,12 +5,16 @@
 #include <QMessageBox>
 
 namespace {
-QString titleOr(const QString &title) { return title.isEmpty() ? kApplicationTitle : title; }
+QString titleOr(const QString &title) {
+    return title.isEmpty() ? kApplicationTitle : title;
+}
 
 QMessageBox::Icon toQt(Messages::Icon icon) {
     switch (icon) {
     case Messages::Icon::Information:
         return QMessageBox::Information;
+    case Messages::Icon::Question:
+        return QMessageBox::Question;
     case Messages::Icon::Warning:
         return QMessageBox::Warning;
     case Messages::Icon::Critical:
@@ -27,7 +31,7 @@ void QtMessages::message(const QString &text, const QString &title, Icon icon) {
     box.exec();
 }
 
-bool QtMessages::ask(const QString &text, const QString &title) {
-    QMessageBox box(QMessageBox::Question, titleOr(title), text, QMessageBox::Yes | QMessageBox::No, m_parent);
+bool QtMessages::ask(const QString &text, const QString &title, Icon icon) {
+    QMessageBox box(toQt(icon), titleOr(title), text, QMessageBox::Yes | QMessageBox::No, m_parent);
     return box.exec() == QMessageBox::Yes;
 }

@@ -11,7 +11,7 @@ public:
     void setParent(QWidget *parent) { m_parent = parent; }
 
     void message(const QString &text, const QString &title, Icon icon) override;
-    bool ask(const QString &text, const QString &title) override;
+    bool ask(const QString &text, const QString &title, Icon icon) override;
 
 private:
     QWidget *m_parent;

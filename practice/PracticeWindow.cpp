@@ -28,23 +28,33 @@ PracticeWindow::PracticeWindow(WindowContext &context, QWidget *parent)
     const QFont headingFont = Twips::font(kSansSerif, 12, true);
     Controls::label(canvas(), QStringLiteral("Label2"), tr("Practice Session"), {5760, 600, 2175, 495},
                     headingFont);
-    Controls::label(canvas(), QStringLiteral("Label6"), kSelectAnEquation, {5880, 4800, 2775, 375},
-                    headingFont, Qt::AlignHCenter | Qt::AlignTop);
+    QLabel *listCaption =
+        Controls::label(canvas(), QStringLiteral("Label6"), kSelectAnEquation, {5880, 4800, 2775, 375},
+                        headingFont, Qt::AlignHCenter | Qt::AlignTop);
 
     m_list = Controls::dropDown(canvas(), QStringLiteral("Combo1"), {3240, 5280, 8295, 360},
                                 Twips::font(kSansSerif, 9.75));
+    // Screen readers name the list by the caption above it.
+    listCaption->setBuddy(m_list);
 
-    addTypeOptions();
-    addButton(QStringLiteral("cmdDisplay"), tr("Show Problem"), 3720, 7440, 1455,
-              &PracticeWindow::showProblem);
-    addButton(QStringLiteral("cmdCheck"), tr("Check Answer"), 9360, 6840, 1575, &PracticeWindow::checkAnswer);
-    addButton(QStringLiteral("cmdDisplay2"), tr("Show Answer"), 9480, 8760, 1455,
-              &PracticeWindow::showAnswer);
+    const QList<QWidget *> options = addTypeOptions();
+    QPushButton *show = addButton(QStringLiteral("cmdDisplay"), tr("Show Problem"), 3720, 7440, 1455,
+                                  &PracticeWindow::showProblem);
+    QPushButton *check = addButton(QStringLiteral("cmdCheck"), tr("Check Answer"), 9360, 6840, 1575,
+                                   &PracticeWindow::checkAnswer);
+    QPushButton *answer = addButton(QStringLiteral("cmdDisplay2"), tr("Show Answer"), 9480, 8760, 1455,
+                                    &PracticeWindow::showAnswer);
+    // In the order of use: the type, the equation, the coefficients, then the buttons.
+    setTabSequence(options + QList<QWidget *>{m_list} + m_board.coefficientBoxes() +
+                   QList<QWidget *>{show, check, answer});
+    setStartControl(m_list);
+    m_board.checkOnEnter(check);
 
     fillList(m_session.openingEntries());
 }
 
-void PracticeWindow::addTypeOptions() {
+QList<QWidget *> PracticeWindow::addTypeOptions() {
+    QList<QWidget *> options;
     QGroupBox *frame =
         Controls::frame(canvas(), QStringLiteral("Frame1"), tr("Equation Type"), {5640, 6240, 3375, 3975});
     const int tops[] = {360, 960, 1680, 2400, 3120};
@@ -56,14 +66,17 @@ void PracticeWindow::addTypeOptions() {
         // A click (or the arrow keys, which click) chooses the type; setChecked does not.
         connect(option, &QRadioButton::clicked, this,
                 [this, kind = type.type] { fillList(m_session.chooseType(kind)); });
+        options.append(option);
         ++index;
     }
+    return options;
 }
 
-void PracticeWindow::addButton(const QString &name, const QString &caption, int left, int top, int width,
-                               void (PracticeWindow::*handler)()) {
+QPushButton *PracticeWindow::addButton(const QString &name, const QString &caption, int left, int top,
+                                       int width, void (PracticeWindow::*handler)()) {
     QPushButton *button = Controls::button(canvas(), name, caption, {left, top, width, 615});
     connect(button, &QPushButton::clicked, this, handler);
+    return button;
 }
 
 void PracticeWindow::fillList(const QStringList &entries) {

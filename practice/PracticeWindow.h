@@ -5,6 +5,7 @@
 #include "widgets/EquationBoard.h"
 
 class QComboBox;
+class QPushButton;
 struct WindowContext;
 
 // Form3, "Practice  Module": pick a type and an equation, show the problem, check the typed
@@ -16,9 +17,9 @@ public:
     explicit PracticeWindow(WindowContext &context, QWidget *parent = nullptr);
 
 private:
-    void addTypeOptions();
-    void addButton(const QString &name, const QString &caption, int left, int top, int width,
-                   void (PracticeWindow::*handler)());
+    QList<QWidget *> addTypeOptions();
+    QPushButton *addButton(const QString &name, const QString &caption, int left, int top, int width,
+                           void (PracticeWindow::*handler)());
     void fillList(const QStringList &entries);
     void showProblem();
     void checkAnswer();

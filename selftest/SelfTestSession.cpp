@@ -2,6 +2,7 @@
 
 #include "library/EquationLibrary.h"
 #include "library/EquationTitle.h"
+#include "platform/LibraryLock.h"
 #include "selftest/MakeQuestionOrder.h"
 
 #include <QDir>
@@ -28,6 +29,9 @@ int SelfTestSession::questionsInTest() const {
 
 Status SelfTestSession::start() {
     m_state.QuestionNumber = 0;
+    const LibraryLock lock(m_folder);
+    if (!lock.status().ok())
+        return lock.status();
     const Result<int> master = WriteMasterList(m_folder);
     if (!master.ok())
         return Status::failure(master.error());

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -27,8 +28,12 @@ SelfTestWindow::SelfTestWindow(WindowContext &context, std::unique_ptr<RandomSou
     Controls::label(canvas(), QStringLiteral("Label2"), tr("Self Evaluation"), {5760, 120, 2175, 495},
                     Twips::font(kSansSerif, 12, true));
     addButtons();
-    addQuestionCountOptions();
+    const QList<QWidget *> options = addQuestionCountOptions();
     addResultsFrame();
+    // In the order of use: the number of questions, the coefficients, then the buttons.
+    setTabSequence(options + m_board.coefficientBoxes() +
+                   QList<QWidget *>{m_showProblem, m_check, m_showAnswer, m_start});
+    m_board.checkOnEnter(m_check);
 
     m_session.open();
     refresh();
@@ -49,7 +54,8 @@ void SelfTestWindow::addButtons() {
     m_start = add("cmdStart", tr("Start"), {7440, 6600, 1575, 615}, &SelfTestWindow::start);
 }
 
-void SelfTestWindow::addQuestionCountOptions() {
+QList<QWidget *> SelfTestWindow::addQuestionCountOptions() {
+    QList<QWidget *> options;
     QGroupBox *frame = Controls::frame(canvas(), QStringLiteral("Frame2"), tr("Number ofTest Question"),
                                        {6000, 5520, 4575, 855});
     struct Choice {
@@ -64,7 +70,9 @@ void SelfTestWindow::addQuestionCountOptions() {
         option->setChecked(choice.count == 5);
         connect(option, &QRadioButton::clicked, this,
                 [this, count = choice.count] { m_session.chooseQuestionCount(count); });
+        options.append(option);
     }
+    return options;
 }
 
 void SelfTestWindow::addResultsFrame() {
@@ -144,11 +152,31 @@ void SelfTestWindow::abandon(const QString &message) {
 void SelfTestWindow::refresh() {
     using Stage = SelfTestSession::Stage;
     const Stage stage = m_session.stage();
-    m_start->setEnabled(stage == Stage::Idle);
-    m_showProblem->setEnabled(stage == Stage::WaitingForQuestion);
-    m_check->setEnabled(stage == Stage::QuestionShown);
-    m_showAnswer->setEnabled(stage == Stage::AnswerChecked);
+    // One button is enabled at each stage: the one for the next step.
+    const std::pair<QPushButton *, Stage> steps[] = {{m_start, Stage::Idle},
+                                                     {m_showProblem, Stage::WaitingForQuestion},
+                                                     {m_check, Stage::QuestionShown},
+                                                     {m_showAnswer, Stage::AnswerChecked}};
+    // A button just pressed holds the focus and is about to be disabled: the focus then goes on to
+    // the next step rather than to wherever Tab would take it.
+    bool pressed = false;
+    QWidget *next = nullptr;
+    for (const auto &[button, enabledAt] : steps) {
+        pressed = pressed || button->hasFocus();
+        if (stage == enabledAt)
+            next = button;
+    }
+    for (const auto &[button, enabledAt] : steps)
+        button->setEnabled(stage == enabledAt);
     const QStringList texts = m_session.results().texts();
     for (int i = 0; i < m_results.size(); ++i)
         m_results[i]->setText(texts[i]);
+    // With a question on the board the next step is typing its coefficients.
+    const QList<QLineEdit *> boxes = m_board.shownBoxes();
+    if (stage == Stage::QuestionShown && !boxes.isEmpty())
+        next = boxes.first();
+    // The window brought forward also starts there.
+    setStartControl(next);
+    if (pressed && next)
+        next->setFocus(Qt::TabFocusReason);
 }

@@ -25,7 +25,7 @@ public:
 
 private:
     void addButtons();
-    void addQuestionCountOptions();
+    QList<QWidget *> addQuestionCountOptions();
     void addResultsFrame();
     void start();
     void showProblem();

@@ -27,7 +27,7 @@ namespace {
 class KeptMessage : public Messages {
 public:
     void message(const QString &text, const QString &, Icon) override { last = text; }
-    bool ask(const QString &, const QString &) override { return false; }
+    bool ask(const QString &, const QString &, Icon) override { return false; }
     QString last;
 };
 

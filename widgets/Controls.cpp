@@ -1,5 +1,6 @@
 #include "widgets/Controls.h"
 
+#include "widgets/CaptionButton.h"
 #include "widgets/Twips.h"
 
 #include <QComboBox>
@@ -38,7 +39,11 @@ QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, c
 }
 
 QPushButton *button(QWidget *parent, const QString &name, const QString &caption, const QRect &twips) {
-    return make<QPushButton>(parent, name, caption, twips);
+    auto *button = make<CaptionButton>(parent, name, caption, twips);
+    // Enter presses the button that has the focus, as Space does; outside a dialog this makes no
+    // button a default that Enter in a text box would press.
+    button->setAutoDefault(true);
+    return button;
 }
 
 QRadioButton *option(QWidget *parent, const QString &name, const QString &caption, const QRect &twips) {

@@ -19,6 +19,8 @@ QLabel *label(QWidget *parent, const QString &name, const QString &text, const Q
               const QFont &font, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
 // A frame with a caption that holds option buttons or labels.
 QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, const QRect &twips);
+// A button that Enter and Space press while it has the focus. Its caption breaks between words
+// onto further lines when it does not fit on one.
 QPushButton *button(QWidget *parent, const QString &name, const QString &caption, const QRect &twips);
 QRadioButton *option(QWidget *parent, const QString &name, const QString &caption, const QRect &twips);
 // A single-line text box.

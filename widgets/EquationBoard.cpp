@@ -7,8 +7,16 @@
 #include "widgets/FramedPictureBox.h"
 #include "widgets/Twips.h"
 
+#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+
+namespace {
+QString translate(const char *text) {
+    return QCoreApplication::translate("EquationBoard", text);
+}
+} // namespace
 
 EquationBoard::EquationBoard(QWidget *canvas, BoardColumn column, const ProgramState &state,
                              const LibraryFolder &folder)
@@ -48,10 +56,13 @@ QWidget *EquationBoard::create(const BoardControl &control, QWidget *canvas) con
     case BoardRole::PlusSign:
     case BoardRole::ArrowSign: {
         PictureBox *picture = control.bordered ? new FramedPictureBox(canvas) : new PictureBox(canvas);
-        if (control.role == BoardRole::PlusSign)
+        if (control.role == BoardRole::PlusSign) {
             picture->load(QStringLiteral(":/widgets/plus.png"));
-        else if (control.role == BoardRole::ArrowSign)
+            picture->setAccessibleName(translate("plus"));
+        } else if (control.role == BoardRole::ArrowSign) {
             picture->load(QStringLiteral(":/widgets/arrow.png"));
+            picture->setAccessibleName(translate("yields"));
+        }
         widget = picture;
         break;
     }
@@ -77,17 +88,23 @@ void EquationBoard::ClearBoard() {
             m_controls.value(control.name)->hide();
     for (QLabel *label : std::as_const(m_nameLabels))
         label->clear();
+    m_answerShown = false;
+    describe();
 }
 
 QStringList EquationBoard::ShowProblemRow() {
     const QStringList missing = showRow(m_layout.problemRow(m_state.CurrentEquation));
     for (QLineEdit *box : std::as_const(m_boxes))
         box->clear();
+    describe();
     return missing;
 }
 
 QStringList EquationBoard::ShowAnswerRow() {
-    return showRow(m_layout.answerRow(m_state.CurrentEquation));
+    const QStringList missing = showRow(m_layout.answerRow(m_state.CurrentEquation));
+    m_answerShown = true;
+    describe();
+    return missing;
 }
 
 QStringList EquationBoard::showRow(const QList<BoardPiece> &pieces) {
@@ -128,10 +145,59 @@ Status EquationBoard::ShowNames() {
     const Result<NamesIndex> names = ReadNamesIndex(m_folder);
     if (!names.ok())
         return Status::of(names);
+    m_names = names.value();
+    describe();
     for (qsizetype slot = 0; slot < m_nameLabels.size(); ++slot)
         m_nameLabels[slot]->setText(
             names.value().nameOf(m_state.CurrentEquation.symbol[static_cast<std::size_t>(slot)]));
     return Status::success();
+}
+
+void EquationBoard::describe() {
+    const EquationRecord &equation = m_state.CurrentEquation;
+    const auto compound = [&](std::size_t slot) {
+        const QString name = m_names.nameOf(equation.symbol[slot]);
+        return name.isEmpty() ? equation.symbol[slot] : name;
+    };
+    for (const QList<BoardPiece> &row : {m_layout.problemRow(equation), m_layout.answerRow(equation)})
+        for (const BoardPiece &piece : row) {
+            QWidget *widget = m_controls.value(piece.control);
+            const auto slot = static_cast<std::size_t>(piece.slot);
+            switch (m_layout.control(piece.control).role) {
+            case BoardRole::CoefficientBox:
+                widget->setAccessibleName(translate("coefficient for %1").arg(compound(slot)));
+                break;
+            case BoardRole::FormulaPicture:
+                widget->setAccessibleName(compound(slot));
+                widget->setAccessibleDescription(equation.symbol[slot]);
+                break;
+            case BoardRole::NumberPicture:
+                widget->setAccessibleName(QString::number(equation.coefficient[slot]));
+                widget->setAccessibleDescription(translate("answer coefficient for %1").arg(compound(slot)));
+                break;
+            default: // the signs keep their names; the labels say what they show
+                break;
+            }
+        }
+
+    // The answer row read as one sentence: "answer: 2 sodium plus 1 chlorine yields 2 sodium chloride".
+    QStringList answer;
+    for (const BoardPiece &piece : m_layout.answerRow(equation)) {
+        const QWidget *widget = m_controls.value(piece.control);
+        switch (m_layout.control(piece.control).role) {
+        case BoardRole::PlusSign:
+        case BoardRole::ArrowSign:
+            answer << widget->accessibleName();
+            break;
+        case BoardRole::NumberPicture:
+            answer << widget->accessibleName() << compound(static_cast<std::size_t>(piece.slot));
+            break;
+        default:
+            break;
+        }
+    }
+    m_controls.value(BoardLayout::answerBand())
+        ->setAccessibleName(m_answerShown ? translate("answer: %1").arg(answer.join(u' ')) : QString());
 }
 
 TypedCoefficients EquationBoard::typedCoefficients() const {
@@ -139,4 +205,25 @@ TypedCoefficients EquationBoard::typedCoefficients() const {
     for (qsizetype slot = 0; slot < m_boxes.size(); ++slot)
         typed[static_cast<std::size_t>(slot)] = m_boxes[slot]->text();
     return typed;
+}
+
+QList<QWidget *> EquationBoard::coefficientBoxes() const {
+    return {m_boxes.cbegin(), m_boxes.cend()};
+}
+
+QList<QLineEdit *> EquationBoard::shownBoxes() const {
+    QList<QLineEdit *> shown;
+    for (QLineEdit *box : m_boxes)
+        if (!box->isHidden())
+            shown.append(box);
+    return shown;
+}
+
+void EquationBoard::checkOnEnter(QAbstractButton *check) {
+    for (QLineEdit *box : std::as_const(m_boxes))
+        QObject::connect(box, &QLineEdit::returnPressed, check, [this, box, check] {
+            const QList<QLineEdit *> shown = shownBoxes();
+            if (!shown.isEmpty() && shown.last() == box)
+                check->click();
+        });
 }

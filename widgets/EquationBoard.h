@@ -2,6 +2,7 @@
 
 #include "library/AnswerCheck.h"
 #include "library/BoardLayout.h"
+#include "library/NamesIndex.h"
 #include "library/Result.h"
 
 #include <QHash>
@@ -10,6 +11,7 @@
 
 class LibraryFolder;
 class PictureBox;
+class QAbstractButton;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -37,6 +39,11 @@ public:
     Status ShowNames();
 
     TypedCoefficients typedCoefficients() const;
+    // Text1(0) to Text1(5), left to right; the boxes of the shown problem row.
+    QList<QWidget *> coefficientBoxes() const;
+    QList<QLineEdit *> shownBoxes() const;
+    // Enter in the last shown coefficient box presses `check` (when it is enabled).
+    void checkOnEnter(QAbstractButton *check);
     const BoardLayout &layout() const { return m_layout; }
 
 private:
@@ -44,6 +51,10 @@ private:
     QStringList showRow(const QList<BoardPiece> &pieces);
     // Loads the piece's picture file, or draws it when the file is missing; gives the missing name.
     QString loadPicture(PictureBox *box, const BoardPiece &piece) const;
+    // Names the controls of both rows for screen readers after CurrentEquation and the chemical
+    // names last read: "coefficient for sodium", a formula's name and symbol, "plus", "yields",
+    // and the answer row, while it shows, as one sentence on its band.
+    void describe();
 
     BoardLayout m_layout;
     const ProgramState &m_state;
@@ -51,4 +62,6 @@ private:
     QHash<QString, QWidget *> m_controls;
     QList<QLineEdit *> m_boxes;   // Text1(0) to Text1(5); none in a window without a problem row
     QList<QLabel *> m_nameLabels; // Label3(0) to Label3(5)
+    NamesIndex m_names;           // as ShowNames last read it
+    bool m_answerShown = false;
 };

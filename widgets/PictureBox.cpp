@@ -1,8 +1,22 @@
 #include "widgets/PictureBox.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 
-PictureBox::PictureBox(QWidget *parent) : QWidget(parent) { setAutoFillBackground(true); }
+namespace {
+// Screen readers announce a picture box, and every kind of it, as a picture.
+QAccessibleInterface *pictureInterface(const QString &className, QObject *object) {
+    if (className != QLatin1String("PictureBox") || !object->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+}
+} // namespace
+
+PictureBox::PictureBox(QWidget *parent) : QWidget(parent) {
+    [[maybe_unused]] static const bool announcedAsPicture =
+        (QAccessible::installFactory(pictureInterface), true);
+    setAutoFillBackground(true);
+}
 
 bool PictureBox::load(const QString &path) {
     QPixmap picture;
@@ -19,7 +33,9 @@ void PictureBox::setPicture(const QPixmap &picture) {
     update();
 }
 
-void PictureBox::clear() { setPicture(QPixmap()); }
+void PictureBox::clear() {
+    setPicture(QPixmap());
+}
 
 void PictureBox::setBackground(const QColor &colour) {
     QPalette p = palette();

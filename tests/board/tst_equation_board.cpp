@@ -1,6 +1,8 @@
 #include "library/FormulaPicture.h"
 #include "library/ProgramState.h"
+#include "tests/support/Accessibility.h"
 #include "tests/support/LibraryFixture.h"
+#include "tests/support/WindowControls.h"
 #include "widgets/EquationBoard.h"
 #include "widgets/PictureBox.h"
 #include "widgets/Twips.h"
@@ -37,10 +39,7 @@ class EquationBoardTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(m_canvas.get()));
     }
     template <typename T = QWidget> T *control(const QString &name) const {
-        T *widget = m_canvas->findChild<T *>(name);
-        if (!widget)
-            qFatal("no control %s", qPrintable(name));
-        return widget;
+        return WindowControls::find<T>(m_canvas.get(), name);
     }
     QStringList visible() const {
         QStringList names;
@@ -233,6 +232,35 @@ private slots:
             QCOMPARE(control<QLabel>(BoardLayout::nameLabel(slot))->text(), expected[slot]);
         QVERIFY(control("Label3(3)")->isVisible());
         QVERIFY(!control("Label3(2)")->isVisible());
+    }
+
+    // What a screen reader hears: each box and formula names its compound (by its symbol until
+    // the names are read, or when none is known), the signs say plus and yields, and the answer
+    // row reads as one sentence while it shows.
+    void screenReadersHearTheBoard() {
+        makeBoard(BoardColumn::Practice);
+        m_state.CurrentEquation = kTwoAndTwo;
+        m_board->ShowProblemRow();
+        QCOMPARE(heard(control("Text1(0)")), QStringLiteral("coefficient for H2 | "));
+        QVERIFY(m_board->ShowNames().ok());
+        const QList<std::pair<QString, QString>> problem{{"Text1(0)", "coefficient for hydrogen | "},
+                                                         {"Text1(4)", "coefficient for CO2 | "},
+                                                         {"Picture3(1)", "oxygen | O2"},
+                                                         {"Picture3(4)", "CO2 | CO2"},
+                                                         {"Picture1(0)", "plus | "},
+                                                         {"Picture1(4)", "yields | "},
+                                                         {"Label1(1)", " | "}};
+        for (const auto &[name, expected] : problem)
+            QCOMPARE(heard(control(name)), expected);
+        QCOMPARE(QAccessible::queryAccessibleInterface(control("Picture3(1)"))->role(), QAccessible::Graphic);
+
+        m_board->ShowAnswerRow();
+        QCOMPARE(heard(control("Label1(1)")),
+                 QStringLiteral("answer: 1 hydrogen plus 2 oxygen yields 1 water plus 2 CO2 | "));
+        QCOMPARE(heard(control("Picture2(1)")), QStringLiteral("2 | answer coefficient for oxygen"));
+        QCOMPARE(heard(control("Picture3(10)")), QStringLiteral("oxygen | O2"));
+        m_board->ClearBoard();
+        QCOMPARE(heard(control("Label1(1)")), QStringLiteral(" | "));
     }
 
     void missingNamesFileLeavesLabels() {

@@ -82,23 +82,56 @@ private slots:
         QVERIFY(LoadEquationList(library.folder(), "Ionic.txt").error().contains("Ionic.txt"));
     }
 
-    void masterListJoinsTheFiveListsInOrder() {
-        LibraryFixture library({{"Synthesis.txt", "S1  a, b\r\n"},
-                                {"Decomposition.txt", "D1  c\r\n"},
-                                {"Replacement.txt", ""},
-                                {"Ionic.txt", "I1  d\r\n"},
-                                {"Organic.txt", "C1  e"},
-                                {"Master.txt", "old\r\n------------------------------------------------\r\n"}});
-        const Result<int> written = WriteMasterList(library.folder());
-        QCOMPARE(written.value(), 5);
-        QCOMPARE(library.read("Master.txt"), QByteArray("S1  a\r\nb\r\nD1  c\r\nI1  d\r\nC1  e\r\n"));
+    void masterList_data() {
+        QTest::addColumn<bool>("separators");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QByteArray>("master");
+        const QByteArray line(48, '-');
+        QTest::newRow("titles only") << false << 5 << QByteArray("S1  a\r\nb\r\nD1  c\r\nI1  d\r\nC1  e\r\n");
+        QTest::newRow("a separator after each list, not counted")
+            << true << 5
+            << "S1  a\r\nb\r\n" + line + "\r\nD1  c\r\n" + line + "\r\n" + line + "\r\nI1  d\r\n" + line +
+                   "\r\nC1  e\r\n" + line + "\r\n";
+    }
+    void masterList() {
+        QFETCH(bool, separators);
+        QFETCH(int, count);
+        QFETCH(QByteArray, master);
+        LibraryFixture library(
+            {{"Synthesis.txt", "S1  a, b\r\n"},
+             {"Decomposition.txt", "D1  c\r\n"},
+             {"Replacement.txt", ""},
+             {"Ionic.txt", "I1  d\r\n"},
+             {"Organic.txt", "C1  e"},
+             {"Master.txt", "old\r\n------------------------------------------------\r\n"}});
+        const Result<int> written = WriteMasterList(
+            library.folder(), separators ? MasterListSeparators::AfterEachList : MasterListSeparators::None);
+        QCOMPARE(written.value(), count);
+        QCOMPARE(library.read("Master.txt"), master);
     }
 
-    void masterListKeptWhenAListIsMissing() {
-        LibraryFixture library({{"Synthesis.txt", "S1  a\r\n"}, {"Master.txt", "old\r\n"}});
+    void masterListOfFiveEmptyLists() {
+        LibraryFixture library({{"Synthesis.txt", ""},
+                                {"Decomposition.txt", ""},
+                                {"Replacement.txt", ""},
+                                {"Ionic.txt", ""},
+                                {"Organic.txt", ""}});
+        QCOMPARE(WriteMasterList(library.folder(), MasterListSeparators::AfterEachList).value(), 0);
+        QByteArray fiveSeparators;
+        for (int i = 0; i < 5; ++i)
+            fiveSeparators += QByteArray(48, '-') + "\r\n";
+        QCOMPARE(library.read("Master.txt"), fiveSeparators);
+    }
+
+    void masterListKeptWhenListsAreMissing() {
+        LibraryFixture library(
+            {{"Synthesis.txt", "S1  a\r\n"}, {"Replacement.txt", ""}, {"Master.txt", "old\r\n"}});
         const Result<int> written = WriteMasterList(library.folder());
         QVERIFY(!written.ok());
-        QVERIFY(written.error().contains("Decomposition.txt"));
+        for (const char *named :
+             {"\"Decomposition.txt\"", "\"Ionic.txt\"", "\"Organic.txt\"", "left as it was"})
+            QVERIFY2(written.error().contains(named), qPrintable(written.error()));
+        QVERIFY(!written.error().contains("Replacement.txt"));
         QCOMPARE(library.read("Master.txt"), QByteArray("old\r\n"));
     }
 

@@ -1,11 +1,10 @@
 #include "platform/FilePaths.h"
 #include "platform/LibraryFolder.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/LibraryFixture.h"
 
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -193,16 +192,10 @@ private slots:
     // A disk that fills during a rewrite must leave the old file whole.
     void interruptedRewriteKeepsOldFile() {
         LibraryFixture library({{"Master.txt", "old line\r\n"}});
-        struct rlimit saved {};
-        getrlimit(RLIMIT_FSIZE, &saved);
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit small = saved;
-        small.rlim_cur = 4096;
-        setrlimit(RLIMIT_FSIZE, &small);
-        const Status status =
-            library.folder().writeLines("Master.txt", QStringList(2000, "S1  a long title line"));
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
+        const Status status = [&] {
+            const FileSizeLimit full(4096);
+            return library.folder().writeLines("Master.txt", QStringList(2000, "S1  a long title line"));
+        }();
         QVERIFY(!status.ok());
         QVERIFY(status.error().contains("Master.txt"));
         QCOMPARE(library.read("Master.txt"), QByteArray("old line\r\n"));

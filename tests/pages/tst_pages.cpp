@@ -266,6 +266,18 @@ private slots:
         QTest::mouseClick(label, Qt::LeftButton);
         QCOMPARE(m_urls.opened, QList<QUrl>{QUrl(label->text())});
         QCOMPARE(m_urls.opened.first().toString(), label->text());
+
+        // Tab reaches the link; Enter and Space open it and leave the page open.
+        QApplication::setActiveWindow(m_main.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+        page->focusFirstControl();
+        for (int press = 0; press < 4 && !label->hasFocus(); ++press)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(label->hasFocus());
+        QTest::keyClick(label, Qt::Key_Return);
+        QTest::keyClick(label, Qt::Key_Space);
+        QCOMPARE(m_urls.opened, QList<QUrl>(3, QUrl(label->text())));
+        QCOMPARE(m_main->openWindow(window), page);
     }
 
     void aboutBoxFillsItsTexts() {
@@ -279,6 +291,20 @@ private slots:
         QCOMPARE(systemInfo->text(), QStringLiteral("&System Info..."));
         QCOMPARE(systemInfo->geometry(), Twips::rect(4260, 3315, 1452, 345));
         QVERIFY(!about->findChild<QWidget *>("picIcon")->grab().toImage().isNull());
+    }
+
+    // A fixed dialog frame: a drag on its corner leaves the About box as it opened.
+    void aboutBoxKeepsItsSize() {
+        openPage("frmAbout");
+        QMdiSubWindow *frame = m_main->area()->activeSubWindow();
+        const QSize opened = frame->size();
+        const QPoint corner = frame->rect().bottomRight() - QPoint(2, 2);
+        QTest::mouseMove(frame, corner);
+        QTest::mousePress(frame, Qt::LeftButton, {}, corner);
+        QTest::mouseMove(frame, corner - QPoint(140, 90));
+        QTest::mouseRelease(frame, Qt::LeftButton, {}, corner - QPoint(140, 90));
+        QCOMPARE(frame->size(), opened);
+        QCOMPARE(frame->widget()->size(), Twips::rect(0, 0, 5865, 4125).size());
     }
 
     // Opening the About box takes the welcome page away; OK, Enter or Escape bring it back.

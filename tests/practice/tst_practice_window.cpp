@@ -3,9 +3,11 @@
 #include "library/EquationLibrary.h"
 #include "library/FormulaPicture.h"
 #include "practice/PracticeWindow.h"
+#include "tests/support/Accessibility.h"
 #include "tests/support/LibraryFixture.h"
 #include "tests/support/RecordingMessages.h"
 #include "tests/support/RecordingNavigator.h"
+#include "tests/support/WindowControls.h"
 #include "widgets/PictureBox.h"
 #include "widgets/Twips.h"
 #include "widgets/WindowContext.h"
@@ -49,6 +51,7 @@ class PracticeWindowTest : public QObject {
     RecordingMessages m_messages;
     RecordingNavigator m_navigator;
     std::unique_ptr<PracticeWindow> m_window;
+    Qt::Key m_pressKey = Qt::Key_unknown;
 
     void open(const LibraryFolder &folder) {
         WindowContext context{m_state, folder, m_messages, m_navigator};
@@ -56,26 +59,25 @@ class PracticeWindowTest : public QObject {
         m_window->resize(1100, 720);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QApplication::setActiveWindow(m_window.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     }
     template <typename T = QWidget> T *find(const QString &name) const {
-        T *widget = m_window->findChild<T *>(name);
-        if (!widget)
-            qFatal("no control %s", qPrintable(name));
-        return widget;
+        return WindowControls::find<T>(m_window.get(), name);
     }
     QComboBox *list() const { return find<QComboBox>("Combo1"); }
-    QStringList entries() const {
-        QStringList texts;
-        for (int i = 0; i < list()->count(); ++i)
-            texts << list()->itemText(i);
-        return texts;
-    }
-    // A click where a user clicks: on a button, or on an option's round indicator.
+    QStringList entries() const { return WindowControls::entries(list()); }
+    // A click where a user clicks. A button is pressed with `m_pressKey` instead while one is set,
+    // with the focus on it.
     void click(const QString &name) {
         QWidget *widget = find(name);
-        const QPoint at =
-            qobject_cast<QRadioButton *>(widget) ? QPoint(6, widget->height() / 2) : widget->rect().center();
-        QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+        if (m_pressKey != Qt::Key_unknown && qobject_cast<QPushButton *>(widget)) {
+            widget->setFocus();
+            QVERIFY(widget->hasFocus());
+            QTest::keyClick(widget, m_pressKey);
+            return;
+        }
+        WindowControls::click(widget);
     }
     void choose(const QString &title) {
         const int index = list()->findText(title);
@@ -118,6 +120,7 @@ private slots:
         m_state = ProgramState();
         m_messages = RecordingMessages();
         m_navigator = RecordingNavigator();
+        m_pressKey = Qt::Key_unknown;
         m_state.CurrentListFile = "Organic.txt";
         open(m_library.folder());
     }
@@ -189,7 +192,11 @@ private slots:
         QCOMPARE(board(), QStringList());
     }
 
+    // The focused button does the same for Enter, keypad Enter and Space as for a click.
+    void practiseOneEquation_data() { addPressKeyRows(); }
     void practiseOneEquation() {
+        QFETCH(Qt::Key, pressKey);
+        m_pressKey = pressKey;
         choose("S2  sodium + chlorine ------> sodium chloride");
         click("cmdDisplay");
         const int px3000 = Twips::px(3000), px3480 = Twips::px(3480), px5400 = Twips::px(5400);
@@ -225,6 +232,56 @@ private slots:
         type(1, "3");
         click("cmdCheck");
         QCOMPARE(m_messages.texts.last(), kMistake);
+    }
+
+    // After "Show Problem" Tab goes through the window in the order of use and starts again at the
+    // type options; a screen reader hears what each control stands for.
+    void keyboardAndScreenReaderAfterShowProblem() {
+        choose("S2  sodium + chlorine ------> sodium chloride");
+        click("cmdDisplay");
+        find("Option1")->setFocus();
+        QStringList visited;
+        for (int press = 0; press < 10; ++press) {
+            visited << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(visited, (QStringList{"Option1", "Combo1", "Text1(0)", "Text1(1)", "Text1(3)", "cmdDisplay",
+                                       "cmdCheck", "cmdDisplay2", "Option1", "Combo1"}));
+
+        const QList<std::pair<QString, QString>> problem{{"Text1(0)", "coefficient for sodium | "},
+                                                         {"Text1(1)", "coefficient for chlorine | "},
+                                                         {"Text1(3)", "coefficient for sodium chloride | "},
+                                                         {"Picture3(0)", "sodium | Na"},
+                                                         {"Picture3(3)", "sodium chloride | NaCl"},
+                                                         {"Picture1(0)", "plus | "},
+                                                         {"Picture1(4)", "yields | "}};
+        for (const auto &[name, expected] : problem)
+            QCOMPARE(heard(find(name)), expected);
+        const auto labels = QAccessible::queryAccessibleInterface(list())->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first().first->object()->objectName(), QStringLiteral("Label6"));
+
+        click("cmdDisplay2");
+        QCOMPARE(heard(find("Label1(1)")),
+                 QStringLiteral("answer: 2 sodium plus 1 chlorine yields 2 sodium chloride | "));
+    }
+
+    // Enter in the last coefficient box checks the answer; in any other text it presses nothing.
+    void enterInTheLastBoxChecksTheAnswer() {
+        choose("S2  sodium + chlorine ------> sodium chloride");
+        click("cmdDisplay");
+        QTest::keyClick(list()->lineEdit(), Qt::Key_Return);
+        type(0, "2");
+        QTest::keyClick(find("Text1(0)"), Qt::Key_Return);
+        type(1, "1");
+        QTest::keyClick(find("Text1(1)"), Qt::Key_Enter);
+        QVERIFY(m_messages.texts.isEmpty());
+        type(3, "2");
+        QTest::keyClick(find("Text1(3)"), Qt::Key_Return);
+        QCOMPARE(m_messages.texts, QStringList{kCorrect});
+        type(3, "3");
+        QTest::keyClick(find("Text1(3)"), Qt::Key_Enter);
+        QCOMPARE(m_messages.texts, (QStringList{kCorrect, kMistake}));
     }
 
     void typedTextShowsItsEquation() {

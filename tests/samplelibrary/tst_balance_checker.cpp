@@ -187,6 +187,7 @@ private slots:
         QTest::newRow("trailing blank") << "CuSO4 " << false;
         QTest::newRow("device name") << "CON.bmp" << false;
         QTest::newRow("device name in any case") << "CoN.bmp" << false;
+        QTest::newRow("device name, blank before the extension") << "CON .dat" << false;
         QTest::newRow("device-like") << "CONE.bmp" << true;
         QTest::newRow("empty") << "" << false;
     }

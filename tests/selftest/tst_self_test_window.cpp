@@ -1,4 +1,5 @@
 #include "selftest/SelfTestWindow.h"
+#include "tests/support/Accessibility.h"
 #include "tests/support/LibraryFixture.h"
 #include "tests/support/RecordingMessages.h"
 #include "tests/support/RecordingNavigator.h"
@@ -26,7 +27,8 @@ void fillLibrary(LibraryFixture &library, int count) {
     for (int n = 1; n <= count; ++n) {
         const QString title = QStringLiteral("S%1").arg(n).leftJustified(4) + " x ------> y";
         synthesis += title.toLatin1() + "\r\n";
-        library.write(title.left(4) + ".dat", LibraryFixture::record(title, {QByteArray::number(n), "X", "", "", "", "", "1", "Y"}));
+        library.write(title.left(4) + ".dat",
+                      LibraryFixture::record(title, {QByteArray::number(n), "X", "", "", "", "", "1", "Y"}));
     }
     library.write("Synthesis.txt", synthesis);
     for (const char *list : {"Decomposition.txt", "Replacement.txt", "Ionic.txt", "Organic.txt"})
@@ -44,9 +46,18 @@ class SelfTestWindowTest : public QObject {
     RecordingNavigator m_navigator;
     WindowContext m_context{m_state, m_library.folder(), m_messages, m_navigator};
     std::unique_ptr<SelfTestWindow> m_window;
+    Qt::Key m_pressKey = Qt::Key_unknown;
 
     template <typename T> T *find(const QString &name) const { return m_window->findChild<T *>(name); }
-    void click(const QString &button) { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
+    // A click, or with `m_pressKey` set that key on the button with the focus on it.
+    void click(const QString &name) {
+        QPushButton *button = find<QPushButton>(name);
+        if (m_pressKey == Qt::Key_unknown)
+            return QTest::mouseClick(button, Qt::LeftButton);
+        button->setFocus();
+        QVERIFY(button->hasFocus());
+        QTest::keyClick(button, m_pressKey);
+    }
     QString enabledButtons() const {
         QStringList names;
         for (const char *name : {"cmdStart", "cmdDisplay", "cmdCheck", "cmdDisplay2"})
@@ -63,8 +74,9 @@ class SelfTestWindowTest : public QObject {
     int visibleBoardControls() const {
         int visible = 0;
         for (QWidget *child : m_window->canvas()->findChildren<QWidget *>())
-            if (child->objectName().contains('(') && child->isVisible() && !child->objectName().startsWith("Label1(") &&
-                !child->objectName().startsWith("Label7(") && !child->objectName().startsWith("Label8("))
+            if (child->objectName().contains('(') && child->isVisible() &&
+                !child->objectName().startsWith("Label1(") && !child->objectName().startsWith("Label7(") &&
+                !child->objectName().startsWith("Label8("))
                 ++visible;
         return visible;
     }
@@ -85,6 +97,9 @@ private slots:
         m_window->resize(1100, 750);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QApplication::setActiveWindow(m_window.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        m_pressKey = Qt::Key_unknown;
     }
     void cleanup() { m_window.reset(); }
 
@@ -97,7 +112,11 @@ private slots:
         QCOMPARE(m_state.CurrentListFile, QStringLiteral("Synthesis.txt"));
     }
 
+    // The focused button does the same for Enter, keypad Enter and Space as for a click.
+    void runsATestToItsEnd_data() { addPressKeyRows(); }
     void runsATestToItsEnd() {
+        QFETCH(Qt::Key, pressKey);
+        m_pressKey = pressKey;
         fillLibrary(m_library, 10);
         QTest::mouseClick(find<QRadioButton>("Option9"), Qt::LeftButton);
         QTest::mouseClick(find<QRadioButton>("Option6"), Qt::LeftButton);
@@ -126,6 +145,50 @@ private slots:
         QCOMPARE(enabledButtons(), QStringLiteral("cmdStart"));
         QCOMPARE(results(), QStringList(4, QString()));
         QCOMPARE(visibleBoardControls(), 0);
+    }
+
+    // A question from the keyboard alone: each step hands the focus on to the next one, Enter in
+    // the last coefficient box checks, and a screen reader hears what the board shows.
+    void keyboardAloneAnswersAQuestion() {
+        fillLibrary(m_library, 10);
+        m_window->focusFirstControl();
+        const auto focus = [] { return QApplication::focusWidget()->objectName(); };
+        const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+        QCOMPARE(focus(), QStringLiteral("cmdStart"));
+        press(Qt::Key_Return);
+        QCOMPARE(focus(), QStringLiteral("cmdDisplay"));
+        press(Qt::Key_Enter);
+        QCOMPARE(focus(), QStringLiteral("Text1(0)"));
+
+        QStringList visited;
+        for (int step = 0; step < 5; ++step) {
+            if (step > 0)
+                press(Qt::Key_Tab);
+            visited << focus() + '=' + heard(QApplication::focusWidget());
+        }
+        QCOMPARE(visited,
+                 (QStringList{"Text1(0)=coefficient for ex | ", "Text1(3)=coefficient for why | ",
+                              "cmdCheck=Check Answer | ", "Option6=5 | ", "Text1(0)=coefficient for ex | "}));
+        QCOMPARE(heard(find<QWidget>("Picture3(3)")), QStringLiteral("why | Y"));
+
+        QTest::keyClicks(QApplication::focusWidget(),
+                         QString::number(m_state.CurrentEquation.coefficient[0]));
+        press(Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), "1");
+        press(Qt::Key_Return);
+        QCOMPARE(m_messages.texts, QStringList{"Your solution is correct."});
+        QCOMPARE(results(), (QStringList{"5", "1", "0", "20"}));
+        press(Qt::Key_Return);
+        QCOMPARE(m_messages.texts.size(), 1);
+        press(Qt::Key_Tab);
+        QCOMPARE(focus(), QStringLiteral("cmdDisplay2"));
+        press(Qt::Key_Space);
+        QVERIFY(find<QWidget>("Picture2(0)")->isVisible());
+        QCOMPARE(focus(), QStringLiteral("cmdDisplay"));
+        // Brought forward again, the window starts at the step it waits for.
+        find<QWidget>("Option7")->setFocus();
+        m_window->focusFirstControl();
+        QCOMPARE(focus(), QStringLiteral("cmdDisplay"));
     }
 
     void smallLibraryRunsAShorterTest() {

@@ -9,9 +9,10 @@
 class RecordingMessages : public Messages {
 public:
     void message(const QString &text, const QString &title, Icon icon) override;
-    bool ask(const QString &text, const QString &title) override;
+    bool ask(const QString &text, const QString &title, Icon icon) override;
 
     QStringList texts;
     QStringList titles;
+    QList<Icon> icons;
     QList<bool> answers;
 };

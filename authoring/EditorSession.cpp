@@ -1,0 +1,229 @@
+#include "authoring/EditorSession.h"
+
+#include "authoring/LibraryChangeSet.h"
+#include "library/BoardLayout.h"
+#include "library/EquationCheck.h"
+#include "library/EquationTitle.h"
+#include "library/NamesFileOperations.h"
+#include "library/ProgramState.h"
+#include "library/TypedCoefficient.h"
+#include "platform/LibraryFolder.h"
+#include "platform/LibraryLock.h"
+#include "platform/Messages.h"
+
+namespace {
+const QString kInventoryFile = QStringLiteral("inventory.txt");
+
+std::size_t at(int slot) {
+    return static_cast<std::size_t>(slot);
+}
+
+// Whether the equation balances in atoms and charge, in one line.
+QString balanceLine(const EquationRecord &equation) {
+    const Status checked = checkEquation(equation);
+    return checked.ok() ? QStringLiteral("Balanced") : checked.error();
+}
+} // namespace
+
+EditorSession::EditorSession(ProgramState &state, const LibraryFolder &folder, Messages &messages)
+    : m_state(state), m_folder(folder), m_messages(messages) {}
+
+void EditorSession::open() {
+    m_view.group = EquationType::Synthesis;
+    m_state.CurrentListFile = m_view.listFile();
+    showList(ReadListFields(m_folder, m_view.listFile()));
+    m_view.nameLabels = {};
+    m_view.nameLabelShown.fill(true);
+    hideDisplayRow();
+    m_view.nameBoxesShown = false;
+    m_view.typed.boxes = {};
+}
+
+void EditorSession::selectGroup(EquationType group) {
+    m_view.group = group;
+    m_state.CurrentListFile = m_view.listFile();
+    showList(LoadEquationList(m_folder, m_view.listFile()));
+}
+
+void EditorSession::showList(const Result<QStringList> &list) {
+    report(Status::of(list));
+    m_view.entries = list.ok() ? list.value() : QStringList();
+    m_view.typed.listText = kSelectAnEquation;
+}
+
+void EditorSession::newEquation() {
+    hideDisplayRow();
+    m_view.nameBoxesShown = true;
+    m_view.typed.names = {};
+    m_view.typed.boxes = {};
+}
+
+void EditorSession::hideDisplayRow() {
+    m_view.displayRowShown = false;
+    ++m_view.displayChanges;
+}
+
+EquationRecord EditorSession::typedEquation() const {
+    EquationRecord equation;
+    for (int slot = 0; slot < EquationRecord::kSlots; ++slot) {
+        equation.coefficient[at(slot)] = ReadTypedCoefficient(m_view.typed.boxes[at(2 * slot)]);
+        equation.symbol[at(slot)] = m_view.typed.boxes[at(2 * slot + 1)];
+    }
+    return equation;
+}
+
+void EditorSession::saveEquation() {
+    const LibraryLock lock(m_folder);
+    if (!lock.status().ok())
+        return report(lock.status());
+    const EquationRecord equation = typedEquation();
+    QStringList pairs;
+    for (int slot = 0; slot < EquationRecord::kSlots; ++slot)
+        if (equation.used(slot))
+            pairs << equation.symbol[at(slot)] << m_view.typed.names[at(slot)];
+    const Result<NamesTable> table = namesAfterAppending(pairs);
+    if (!table.ok())
+        return report(Status::of(table));
+
+    // A slot whose symbol the names file lacks keeps its label's caption and has an empty name.
+    std::array<QString, EquationRecord::kSlots> names;
+    std::array<QString, EquationRecord::kSlots> captions = m_view.nameLabels;
+    for (int slot = 0; slot < EquationRecord::kSlots; ++slot) {
+        const QString &symbol = equation.symbol[at(slot)];
+        const NamePair *pair = symbol.isEmpty() ? nullptr : FindSymbol(table.value(), symbol);
+        if (symbol.isEmpty() || pair)
+            names[at(slot)] = captions[at(slot)] = pair ? pair->name : QString();
+    }
+    const QString title =
+        EquationTitle(equationTypeInfo(m_view.group).letter, m_view.typed.number, equation, names);
+    const Result<QString> recordFile = checkedRecordFileName(title);
+    if (!recordFile.ok())
+        return report(Status::of(recordFile));
+
+    LibraryChangeSet change(m_folder);
+    change.append(kNamesFile, pairs);
+    change.replace(recordFile.value(),
+                   QStringList{title} + QStringList(m_view.typed.boxes.begin(), m_view.typed.boxes.end()));
+    change.append(kInventoryFile, {EquationKey(title)});
+    change.append(m_view.listFile(), {title});
+    const Status saved = change.apply();
+    if (!saved.ok())
+        return report(saved);
+
+    m_state.CurrentEquation = equation;
+    m_view.nameLabels = captions;
+    m_view.drawn = QStringList(names.begin(), names.end()) + QStringList{title, balanceLine(equation)};
+    m_view.entries.append(title);
+    m_view.typed.number.clear();
+}
+
+Result<NamesTable> EditorSession::namesAfterAppending(const QStringList &pairs) const {
+    NamesTable table;
+    if (m_folder.exists(kNamesFile)) {
+        const Result<NamesTable> listed = ReadNamesTable(m_folder);
+        if (!listed.ok())
+            return listed;
+        table = listed.value();
+    }
+    QString typed;
+    for (const QString &line : pairs)
+        typed += line + QStringLiteral("\r\n");
+    const Result<NamesTable> added = ReadNamesTable(m_folder, typed);
+    if (!added.ok())
+        return Result<NamesTable>::failure(
+            QStringLiteral("A symbol or chemical name typed for this equation holds a comma or begins with a "
+                           "double quote, so \"%1\" would no longer read as pairs of a symbol and a name. "
+                           "Remove the comma or the quote and save again.")
+                .arg(kNamesFile));
+    return table + added.value();
+}
+
+void EditorSession::showEquation() {
+    if (m_view.typed.listText == kSelectAnEquation) {
+        m_messages.message(QStringLiteral("You must select an equation."));
+        return;
+    }
+    m_view.nameLabels = {};
+    m_view.nameLabelShown = {};
+    hideDisplayRow();
+    m_view.nameBoxesShown = false;
+
+    const Result<EquationRecord> record = ReadEquationRecord(m_folder, EquationKey(m_view.typed.listText));
+    if (!record.ok())
+        return checkSymbolList(record.error());
+    const EquationRecord &equation = record.value();
+    m_state.CurrentEquation = equation;
+    m_view.displayRowShown = true;
+    for (int slot = 0; slot < EquationRecord::kSlots; ++slot)
+        m_view.nameLabelShown[at(slot)] = BoardLayout::slotShown(equation, slot);
+
+    m_view.drawn.clear();
+    const Result<NamesTable> table = ReadNamesTable(m_folder);
+    if (!table.ok())
+        return checkSymbolList(table.error());
+    for (int slot = 0; slot < EquationRecord::kSlots; ++slot)
+        m_view.nameLabels[at(slot)] = NameOfSymbol(table.value(), equation.symbol[at(slot)]);
+    m_view.drawn = QStringList{balanceLine(equation)};
+}
+
+void EditorSession::checkSymbolList(const QString &why) {
+    m_messages.problem(QStringLiteral("Check Symbol List\n\n") + why);
+}
+
+void EditorSession::deleteTitle() {
+    const LibraryLock lock(m_folder);
+    if (!lock.status().ok())
+        return report(lock.status());
+    const Result<QStringList> lines = LoadEquationList(m_folder, m_view.listFile());
+    if (!lines.ok())
+        return report(Status::of(lines));
+    QStringList kept = lines.value();
+    kept.removeAll(m_view.typed.listText);
+    const Status written = m_folder.writeLines(m_view.listFile(), kept);
+    if (!written.ok())
+        return report(written);
+    showList(kept);
+}
+
+void EditorSession::makeMasterList() {
+    const LibraryLock lock(m_folder);
+    if (!lock.status().ok())
+        return report(lock.status());
+    report(Status::of(WriteMasterList(m_folder)));
+}
+
+// What was just written is what a fresh read of "names.txt" would give, so the count, the
+// repeated symbols and the picture check work on the pairs in hand. Each file is written once, with
+// its last content, so that a sort broken off leaves every file as it was or as it ends.
+void EditorSession::sortNames() {
+    const LibraryLock lock(m_folder);
+    if (!lock.status().ok())
+        return report(lock.status());
+    const Result<NamesTable> pairs = LoadNamePairs(m_folder, kNamesFile);
+    if (!pairs.ok())
+        return report(Status::of(pairs));
+    NamesTable sorted = pairs.value();
+    SortNamePairs(sorted, NamesKey::Symbol);
+    m_view.typed.number.clear();
+    const NamesTable kept = DropRepeatedSymbols(sorted);
+    Status written = WriteNamePairs(m_folder, kNamesFile, kept);
+    if (written.ok())
+        written = m_folder.writeLines(kIndexSymbolFile, IndexLines(sorted, NamesKey::Symbol));
+    if (!written.ok())
+        return report(written);
+    m_view.sortedNames = DisplayList(sorted, NamesKey::Symbol);
+    m_messages.message(QString::number(sorted.size()));
+    m_messages.message(QStringLiteral("done 1"));
+
+    const NamesTable missing = PairsWithoutPicture(m_folder, kept);
+    written = WriteNamePairs(m_folder, kMissingPicturesFile, missing);
+    if (!written.ok())
+        return report(written);
+    m_messages.message(QStringLiteral("done"));
+    m_view.missingPictures = QStringLiteral("end search") + FindingsText(missing);
+}
+
+void EditorSession::report(const Status &status) {
+    if (!status.ok())
+        m_messages.problem(status.error());
+}

@@ -1,0 +1,62 @@
+#include "authoring/LibraryChangeSet.h"
+
+#include "platform/ChangeJournal.h"
+#include "platform/LibraryFolder.h"
+
+void LibraryChangeSet::replace(const QString &name, const QStringList &lines) {
+    m_changes.append({name, lines, false});
+}
+
+void LibraryChangeSet::append(const QString &name, const QStringList &lines) {
+    m_changes.append({name, lines, true});
+}
+
+Status LibraryChangeSet::apply() const {
+    QStringList names;
+    for (const Change &change : m_changes) {
+        const Result<QString> path = m_folder.pathOf(change.name);
+        if (!path.ok())
+            return Status::of(path);
+        names.append(change.name);
+    }
+    const Status noted = ChangeJournal::begin(m_folder, names);
+    if (!noted.ok())
+        return Status::failure(noted.error() + QStringLiteral(" Nothing was saved."));
+    QStringList written;
+    for (const Change &change : m_changes) {
+        const Status status = write(change);
+        if (!status.ok())
+            return undo(written, status);
+        written.append(QStringLiteral("\"%1\"").arg(change.name));
+    }
+    const Status ended = ChangeJournal::end(m_folder);
+    if (!ended.ok())
+        return Status::failure(
+            QStringLiteral("%1 The save itself was written, but as long as that file is there the program "
+                           "takes the save for broken off and undoes it before the library is next changed. "
+                           "Delete the file to keep the save.")
+                .arg(ended.error()));
+    return Status::success();
+}
+
+Status LibraryChangeSet::write(const Change &change) const {
+    return change.append ? m_folder.appendLines(change.name, change.lines)
+                         : m_folder.writeLines(change.name, change.lines);
+}
+
+Status LibraryChangeSet::undo(const QStringList &written, const Status &failure) const {
+    const Status undone = ChangeJournal::rollBack(m_folder);
+    if (written.isEmpty())
+        return Status::failure(failure.error() + QStringLiteral(" Nothing was saved."));
+    if (!undone.ok())
+        return Status::failure(
+            QStringLiteral("%1 The files written before it (%2) could not be put back yet; "
+                           "the program puts them back as they were when it next starts or "
+                           "changes the library.")
+                .arg(failure.error(), written.join(QStringLiteral(", "))));
+    return Status::failure(
+        QStringLiteral("%1 Nothing was saved: %2 %3 put back as %4 before.")
+            .arg(failure.error(), written.join(QStringLiteral(", ")),
+                 written.size() == 1 ? QStringLiteral("was") : QStringLiteral("were"),
+                 written.size() == 1 ? QStringLiteral("it was") : QStringLiteral("they were")));
+}

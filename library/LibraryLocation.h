@@ -1,0 +1,45 @@
+#pragma once
+
+#include "library/Result.h"
+
+#include <QString>
+
+#include <functional>
+
+// Where the program keeps its equation library. The library shipped with the program is used in
+// place when its folder takes writes (the build folder, a portable folder). Otherwise (an
+// installed, read-only library) it is copied once into the user's own folder, which is used from
+// then on: later starts keep that copy and the author's edits in it, even after a newer library
+// has been installed.
+class LibraryLocation {
+public:
+    // Whether a real write in the folder succeeds.
+    using WriteTrial = std::function<bool(const QString &folder)>;
+
+    struct Choice {
+        QString folder;  // the folder to work in
+        QString problem; // why the library could not be given a writable folder; empty when it was
+    };
+
+    LibraryLocation(QString shippedFolder, QString userFolder, WriteTrial trial = takesWrites);
+
+    Choice choose() const;
+
+    // Creates, writes and removes a file in the folder. Permissions are not consulted: root
+    // ignores them, and a network share may refuse what they allow.
+    static bool takesWrites(const QString &folder);
+    // The library an installed program ships under its data prefix, `installedRelative` from the
+    // executable's folder (so a moved installation still finds it); otherwise the executable's
+    // own folder, where the build lays the library out.
+    static QString shippedFolder(const QString &applicationFolder, const QString &installedRelative);
+    // "library" in the user's application data folder; the application's organisation and name
+    // must be set first.
+    static QString userFolder();
+
+private:
+    Status copyShipped() const;
+
+    QString m_shippedFolder;
+    QString m_userFolder;
+    WriteTrial m_trial;
+};

@@ -1,0 +1,109 @@
+#include "library/NamesFileOperations.h"
+
+#include "library/Cp1252.h"
+#include "library/EquationLibrary.h"
+#include "library/LineReader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+const QString &keyOf(const NamePair &pair, NamesKey key) {
+    return key == NamesKey::Symbol ? pair.symbol : pair.name;
+}
+const QString &otherOf(const NamePair &pair, NamesKey key) {
+    return key == NamesKey::Symbol ? pair.name : pair.symbol;
+}
+
+bool pictureOpens(const LibraryFolder &folder, const QString &symbol) {
+    const Result<QString> path = folder.pathOf(compoundPictureName(symbol));
+    if (!path.ok() || !QFileInfo(path.value()).isFile())
+        return false;
+    QFile picture(path.value());
+    return picture.open(QIODevice::ReadOnly);
+}
+} // namespace
+
+Result<NamesTable> LoadNamePairs(const LibraryFolder &folder, const QString &fileName) {
+    const Result<QString> text = folder.readText(fileName);
+    if (!text.ok())
+        return Result<NamesTable>::failure(text.error());
+    const QStringList lines = LineReader::allLines(text.value());
+    if (lines.size() % 2 != 0)
+        return Result<NamesTable>::failure(
+            QStringLiteral("The names file \"%1\" in %2 has an odd number of lines, so its last line \"%3\" "
+                           "has no partner. Each symbol needs its chemical name on the next line. Nothing "
+                           "was changed.")
+                .arg(fileName, QDir::toNativeSeparators(folder.dir()), lines.last()));
+    NamesTable pairs;
+    pairs.reserve(lines.size() / 2);
+    for (qsizetype i = 0; i < lines.size(); i += 2)
+        pairs.append({lines[i], lines[i + 1]});
+    return pairs;
+}
+
+QStringList NamePairLines(const NamesTable &pairs) {
+    QStringList lines;
+    lines.reserve(pairs.size() * 2);
+    for (const NamePair &pair : pairs)
+        lines << pair.symbol << pair.name;
+    return lines;
+}
+
+Status WriteNamePairs(const LibraryFolder &folder, const QString &fileName, const NamesTable &pairs) {
+    return folder.writeLines(fileName, NamePairLines(pairs));
+}
+
+void SortNamePairs(NamesTable &pairs, NamesKey key) {
+    // The keys are encoded once; QByteArray compares bytes unsigned, as the code page orders them.
+    QList<std::pair<QByteArray, NamePair>> keyed;
+    keyed.reserve(pairs.size());
+    for (const NamePair &pair : pairs)
+        keyed.append({Cp1252::encode(keyOf(pair, key)), pair});
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (qsizetype i = 0; i < keyed.size(); ++i)
+        pairs[i] = keyed[i].second;
+}
+
+NamesTable DropRepeatedSymbols(const NamesTable &pairs) {
+    NamesTable kept;
+    for (qsizetype i = 0; i < pairs.size(); ++i)
+        if (i + 1 == pairs.size() || pairs[i + 1].symbol != pairs[i].symbol)
+            kept.append(pairs[i]);
+    return kept;
+}
+
+QStringList IndexLines(const NamesTable &pairs, NamesKey key) {
+    QStringList lines;
+    lines.reserve(pairs.size());
+    for (const NamePair &pair : pairs)
+        lines.append(keyOf(pair, key) + QString(20, u' ') + otherOf(pair, key));
+    return lines;
+}
+
+QString DisplayList(const NamesTable &pairs, NamesKey key) {
+    QString list;
+    for (const NamePair &pair : pairs)
+        list += keyOf(pair, key) + QString(11, u' ') + otherOf(pair, key) + QStringLiteral("\r\n");
+    return list;
+}
+
+NamesTable PairsWithoutPicture(const LibraryFolder &folder, const NamesTable &pairs) {
+    NamesTable missing;
+    for (const NamePair &pair : pairs)
+        if (!pictureOpens(folder, pair.symbol))
+            missing.append(pair);
+    return missing;
+}
+
+QString FindingsText(const NamesTable &pairs) {
+    QString text;
+    for (const NamePair &pair : pairs)
+        text += pair.symbol + QStringLiteral("\r\n") + pair.name + QStringLiteral("\r\n");
+    return text;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// Text that starts at a character column, counted from 1 at the left edge of the printable area.
+struct PrintPiece {
+    int column = 1;
+    QString text;
+};
+
+// One printed line, its pieces left to right; an empty line has none.
+struct PrintLine {
+    QList<PrintPiece> pieces;
+    bool bold = false;
+};
+
+using PrintPage = QList<PrintLine>;
+
+// What goes to a line printer: one font for the whole printout, and pages of which each is a
+// print job of its own. The title names the printout in messages and in the printer's queue.
+struct Printout {
+    QString title;
+    QString face;
+    int points = 10;
+    QList<PrintPage> pages;
+};

@@ -1,0 +1,147 @@
+#include "library/LibraryLocation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+bool refuses(const QString &) {
+    return false;
+}
+
+void writeFile(const QString &path, const QByteArray &content) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(content), content.size());
+}
+
+QByteArray readFile(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+} // namespace
+
+// A shipped library and a user data folder in one temporary folder. The shipped files are
+// read-only, as an installation leaves them.
+class LibraryLocationTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_root;
+    QString m_shipped;
+    QString m_user;
+
+    LibraryLocation::Choice chooseRefusingWrites() const {
+        return LibraryLocation(m_shipped, m_user, refuses).choose();
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void init() {
+        QVERIFY(QDir(m_root.path()).removeRecursively() && QDir().mkpath(m_root.path()));
+        m_shipped = m_root.filePath(QStringLiteral("share/quorvane/library"));
+        m_user = m_root.filePath(QStringLiteral("home/data/library"));
+        writeFile(m_shipped + QStringLiteral("/Master.txt"), "S1  Water\r\n");
+        writeFile(m_shipped + QStringLiteral("/names.txt"), "H2O\r\nwater\r\n");
+        writeFile(m_shipped + QStringLiteral("/H2O.bmp"), QByteArray("BM\0\1", 4));
+        for (const QFileInfo &file : QDir(m_shipped).entryInfoList(QDir::Files))
+            QVERIFY(QFile::setPermissions(file.filePath(), QFileDevice::ReadOwner | QFileDevice::ReadOther));
+    }
+
+    void writableFolderIsUsedInPlace() {
+        const LibraryLocation::Choice choice = LibraryLocation(m_root.path(), m_user).choose();
+        QCOMPARE(choice.folder, m_root.path());
+        QVERIFY(choice.problem.isEmpty());
+        QCOMPARE(QDir(m_root.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QVERIFY(!QFileInfo::exists(m_user));
+    }
+
+    void firstStartCopiesTheShippedLibrary() {
+        const LibraryLocation::Choice choice = chooseRefusingWrites();
+        QCOMPARE(choice.folder, m_user);
+        QVERIFY(choice.problem.isEmpty());
+        const QStringList names = QDir(m_shipped).entryList(QDir::Files);
+        QCOMPARE(QDir(m_user).entryList(QDir::Files), names);
+        for (const QString &name : names) {
+            QCOMPARE(readFile(m_user + u'/' + name), readFile(m_shipped + u'/' + name));
+            QVERIFY(QFile::permissions(m_user + u'/' + name) & QFileDevice::WriteOwner);
+        }
+        QVERIFY(!QFileInfo::exists(m_user + QStringLiteral(".partial")));
+    }
+
+    // A later start keeps the copy, with the author's edits, after a newer library is installed.
+    void laterStartKeepsTheEditedCopy() {
+        QCOMPARE(chooseRefusingWrites().folder, m_user);
+        writeFile(m_user + QStringLiteral("/Master.txt"), "S1  Edited\r\n");
+        QVERIFY(QFile::remove(m_shipped + QStringLiteral("/Master.txt")));
+        writeFile(m_shipped + QStringLiteral("/Master.txt"), "S1  Newer\r\n");
+
+        const LibraryLocation::Choice choice = chooseRefusingWrites();
+        QCOMPARE(choice.folder, m_user);
+        QVERIFY(choice.problem.isEmpty());
+        QCOMPARE(readFile(m_user + QStringLiteral("/Master.txt")), QByteArray("S1  Edited\r\n"));
+    }
+
+    void interruptedCopyIsMadeAfresh() {
+        writeFile(m_user + QStringLiteral(".partial/Master.txt"), "half");
+        QCOMPARE(chooseRefusingWrites().folder, m_user);
+        QCOMPARE(readFile(m_user + QStringLiteral("/Master.txt")), QByteArray("S1  Water\r\n"));
+        QVERIFY(!QFileInfo::exists(m_user + QStringLiteral(".partial")));
+    }
+
+    void failedCopyKeepsTheShippedLibraryAndSaysWhy() {
+        writeFile(m_root.filePath(QStringLiteral("home/data")), "a file where the data folder belongs");
+        const LibraryLocation::Choice choice = chooseRefusingWrites();
+        QCOMPARE(choice.folder, m_shipped);
+        QVERIFY2(choice.problem.contains(QDir::toNativeSeparators(m_shipped)) &&
+                     choice.problem.contains(QDir::toNativeSeparators(m_user)),
+                 qPrintable(choice.problem));
+    }
+
+    void missingShippedLibraryIsNotCopied() {
+        QVERIFY(QDir(m_shipped).removeRecursively());
+        const LibraryLocation::Choice choice = chooseRefusingWrites();
+        QCOMPARE(choice.folder, m_shipped);
+        QVERIFY(!QFileInfo::exists(m_user));
+    }
+
+    void takesWrites_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("writable folder") << QString() << true;
+        QTest::newRow("parent is a file") << QStringLiteral("Master.txt/library") << false;
+        QTest::newRow("missing folder") << QStringLiteral("absent") << false;
+    }
+
+    void takesWrites() {
+        QFETCH(QString, folder);
+        QFETCH(bool, expected);
+        QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("Master.txt")), "S1  Water\r\n");
+        QCOMPARE(LibraryLocation::takesWrites(dir.filePath(folder)), expected);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("Master.txt")});
+    }
+
+    void shippedFolder_data() {
+        QTest::addColumn<QString>("application");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("installed") << QStringLiteral("bin") << QStringLiteral("share/quorvane/library");
+        QTest::newRow("build folder") << QStringLiteral("build/Quorvane") << QStringLiteral("build/Quorvane");
+    }
+
+    void shippedFolder() {
+        QFETCH(QString, application);
+        QFETCH(QString, expected);
+        QDir().mkpath(m_root.filePath(application));
+        QCOMPARE(LibraryLocation::shippedFolder(m_root.filePath(application),
+                                                QStringLiteral("../share/quorvane/library")),
+                 m_root.filePath(expected));
+    }
+};
+
+QTEST_GUILESS_MAIN(LibraryLocationTest)
+#include "tst_library_location.moc"

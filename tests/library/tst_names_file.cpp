@@ -1,0 +1,152 @@
+#include "library/NamesFileOperations.h"
+#include "tests/support/LibraryFixture.h"
+
+#include <QDir>
+#include <QtTest>
+
+namespace {
+// "A=a;B=b" -> pairs (A, a), (B, b).
+NamesTable pairs(const QString &shorthand) {
+    NamesTable table;
+    for (const QString &item : shorthand.split(u';', Qt::SkipEmptyParts))
+        table.append({item.section(u'=', 0, 0), item.section(u'=', 1)});
+    return table;
+}
+
+QString shorthand(const NamesTable &table) {
+    QStringList items;
+    for (const NamePair &pair : table)
+        items.append(pair.symbol + u'=' + pair.name);
+    return items.join(u';');
+}
+} // namespace
+
+class NamesFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void loadsWholeLines() {
+        LibraryFixture library({{"names.txt", "NaCl\r\n  sodium, chloride\r\n\"Q\",x\nwater"}});
+        const Result<NamesTable> loaded = LoadNamePairs(library.folder(), "NAMES.TXT");
+        QVERIFY2(loaded.ok(), qPrintable(loaded.error()));
+        QCOMPARE(shorthand(loaded.value()), QStringLiteral("NaCl=  sodium, chloride;\"Q\",x=water"));
+    }
+
+    void loadsEveryPairBeyondFiveHundred() {
+        QByteArray names;
+        for (int i = 1; i <= 600; ++i)
+            names += "X" + QByteArray::number(i) + "\r\nname\r\n";
+        LibraryFixture library({{"names.txt", names}});
+        const Result<NamesTable> loaded = LoadNamePairs(library.folder(), "names.txt");
+        QCOMPARE(loaded.value().size(), 600);
+        QCOMPARE(loaded.value().last().symbol, QStringLiteral("X600"));
+    }
+
+    void loadsAnEmptyFile() {
+        LibraryFixture library({{"sorted.txt", ""}});
+        QVERIFY(LoadNamePairs(library.folder(), "sorted.txt").value().isEmpty());
+    }
+
+    void refusesAnOddNumberOfLines_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("lastLine");
+        QTest::newRow("symbol without name") << QByteArray("H2O\r\nwater\r\nNaCl\r\n") << "\"NaCl\"";
+        QTest::newRow("trailing empty line") << QByteArray("H2O\r\nwater\r\n\r\n") << "\"\"";
+    }
+    void refusesAnOddNumberOfLines() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, lastLine);
+        LibraryFixture library({{"names.txt", content}});
+        const Result<NamesTable> loaded = LoadNamePairs(library.folder(), "names.txt");
+        QVERIFY(!loaded.ok());
+        QVERIFY2(loaded.error().contains("\"names.txt\"") && loaded.error().contains(lastLine),
+                 qPrintable(loaded.error()));
+    }
+
+    void reportsAMissingFile() {
+        LibraryFixture library;
+        QVERIFY(LoadNamePairs(library.folder(), "sorted.txt").error().contains("sorted.txt"));
+    }
+
+    void writesPairsAsLines() {
+        LibraryFixture library({{"names.txt", "old\r\n"}});
+        QVERIFY(WriteNamePairs(library.folder(), "names.txt", pairs("Na=sodium;Cl2=chlorine, gas")).ok());
+        QCOMPARE(library.read("names.txt"), QByteArray("Na\r\nsodium\r\nCl2\r\nchlorine, gas\r\n"));
+    }
+
+    void sorts_data() {
+        QTest::addColumn<bool>("byName");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("empty") << false << ""
+                               << "";
+        QTest::newRow("by symbol, name travels with it") << false << "O2=oxygen;H2=hydrogen;N2=nitrogen"
+                                                         << "H2=hydrogen;N2=nitrogen;O2=oxygen";
+        QTest::newRow("capitals before small letters") << false << "co=b;CO=a;Co=c"
+                                                       << "CO=a;Co=c;co=b";
+        QTest::newRow("equal symbols keep their order") << false << "X=2;A=1;X=1;X=3"
+                                                        << "A=1;X=2;X=1;X=3";
+        QTest::newRow("equal names keep their order") << true << "B=water;A=ice;C=water"
+                                                      << "A=ice;B=water;C=water";
+        QTest::newRow("commas and leading blanks are part of the name")
+            << true << "A=salt;B= zinc;C=acid, weak"
+            << "B= zinc;C=acid, weak;A=salt";
+        // Windows-1252 puts the euro sign (byte 0x80) after 'Z' and before 'ÿ' (byte 0xFF).
+        QTest::newRow("code page byte order")
+            << true << QStringLiteral("A=\u00ff;B=\u20ac;C=Z") << QStringLiteral("C=Z;B=\u20ac;A=\u00ff");
+    }
+    void sorts() {
+        QFETCH(bool, byName);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        NamesTable table = pairs(before);
+        SortNamePairs(table, byName ? NamesKey::Name : NamesKey::Symbol);
+        QCOMPARE(shorthand(table), after);
+    }
+
+    void dropsRepeatedSymbols_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("run of three keeps the last") << "A=1;X=1;X=2;X=3;B=1"
+                                                     << "A=1;X=3;B=1";
+        QTest::newRow("equal symbols apart are both kept") << "X=1;A=1;X=2"
+                                                           << "X=1;A=1;X=2";
+        QTest::newRow("letter case differs") << "NaCl=1;nacl=2"
+                                             << "NaCl=1;nacl=2";
+        QTest::newRow("names with commas pass unchanged") << "X= a, b;X=c, d"
+                                                          << "X=c, d";
+    }
+    void dropsRepeatedSymbols() {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QCOMPARE(shorthand(DropRepeatedSymbols(pairs(before))), after);
+    }
+
+    void listsByEitherKey() {
+        const NamesTable table = pairs("NaCl=salt;H2O= water");
+        const QString twenty(20, u' '), eleven(11, u' ');
+        QCOMPARE(IndexLines(table, NamesKey::Symbol),
+                 (QStringList{"NaCl" + twenty + "salt", "H2O" + twenty + " water"}));
+        QCOMPARE(IndexLines(table, NamesKey::Name),
+                 (QStringList{"salt" + twenty + "NaCl", " water" + twenty + "H2O"}));
+        QCOMPARE(DisplayList(table, NamesKey::Symbol),
+                 "NaCl" + eleven + "salt\r\nH2O" + eleven + " water\r\n");
+        QCOMPARE(DisplayList(table, NamesKey::Name), "salt" + eleven + "NaCl\r\n water" + eleven + "H2O\r\n");
+        QCOMPARE(DisplayList({}, NamesKey::Name), QString());
+    }
+
+    void findsPairsWithoutPicture() {
+        LibraryFixture library({{"NaCl.bmp", "BM"}, {"h2o.bmp", "BM"}, {"names.txt", ""}});
+        QDir(library.folder().dir()).mkdir("Dir.bmp");
+        const NamesTable missing = PairsWithoutPicture(
+            library.folder(), pairs("NaCl=salt;H2O=water;CO2=gas;Dir=folder;../NaCl=outside;=none"));
+        QCOMPARE(shorthand(missing), QStringLiteral("CO2=gas;Dir=folder;../NaCl=outside;=none"));
+        QCOMPARE(FindingsText(pairs("CO2=gas;Dir=a, b")), QStringLiteral("CO2\r\ngas\r\nDir\r\na, b\r\n"));
+        QCOMPARE(FindingsText({}), QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(NamesFileTest)
+#include "tst_names_file.moc"

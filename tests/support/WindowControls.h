@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QComboBox>
+#include <QRadioButton>
+#include <QtTest>
+
+// A window's controls found by name and used as a user uses them, for the window tests.
+namespace WindowControls {
+
+// The control named `name` below `window`; the test program stops when there is none.
+template <typename T = QWidget> T *find(const QObject *window, const QString &name) {
+    T *control = window->findChild<T *>(name);
+    if (!control)
+        qFatal("no control %s", qPrintable(name));
+    return control;
+}
+
+inline QStringList entries(const QComboBox *list) {
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->itemText(i);
+    return texts;
+}
+
+// A click where a user clicks: in the middle of a button, on the round indicator of an option.
+inline void click(QWidget *control) {
+    const QPoint at =
+        qobject_cast<QRadioButton *>(control) ? QPoint(6, control->height() / 2) : control->rect().center();
+    QTest::mouseClick(control, Qt::LeftButton, {}, at);
+}
+
+} // namespace WindowControls

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "library/Result.h"
+#include "platform/LibraryFolder.h"
+
+#include <QString>
+
+// The utility window's own data folder beside the library: its names file, the names backup,
+// "missing.txt" and the files it views. It need not exist until an operation writes into it.
+class FixedDataFolder {
+public:
+    // "c:\mirelo" on Windows; elsewhere "mirelo" in the user's application data folder.
+    static QString standardPath();
+
+    explicit FixedDataFolder(const QString &dir = standardPath()) : m_files(dir) {}
+
+    const LibraryFolder &files() const { return m_files; }
+    // Creates the folder when it is missing, so that a write has somewhere to go.
+    Status create() const;
+
+private:
+    LibraryFolder m_files;
+};

@@ -1,0 +1,97 @@
+#include "utilities/PrintedLists.h"
+
+#include "library/EquationLibrary.h"
+#include "library/EquationTitle.h"
+#include "library/LineReader.h"
+#include "utilities/PrintLayout.h"
+
+#include <QDir>
+
+namespace {
+const QString kAskTitle = QStringLiteral("Print Equations");
+
+// The lines of the records the master list names, by key; a record file that cannot be read is
+// left out.
+QHash<QString, QStringList> readRecords(const LibraryFolder &folder, const QStringList &masterLines) {
+    QHash<QString, QStringList> records;
+    for (const QString &line : masterLines) {
+        const QString key = EquationKey(line);
+        if (records.contains(key))
+            continue;
+        const Result<QString> text = folder.readText(recordFileName(key));
+        if (text.ok())
+            records.insert(key, LineReader::allLines(text.value()));
+    }
+    return records;
+}
+} // namespace
+
+PrintedLists::PrintedLists(const LibraryFolder &folder, Messages &messages, Printer &printer)
+    : m_folder(folder), m_messages(messages), m_printer(printer) {}
+
+void PrintedLists::printEquations() {
+    const Result<QString> master = m_folder.readText(QStringLiteral("master.txt"));
+    if (!master.ok()) {
+        m_messages.problem(
+            QStringLiteral("The master list \"master.txt\" is missing from the library folder %1 or "
+                           "cannot be read, so nothing was printed. Build it with \"Make Master\" "
+                           "and print the equations again.")
+                .arg(QDir::toNativeSeparators(m_folder.dir())));
+        return;
+    }
+    const QStringList masterLines = LineReader::allLines(master.value());
+    deliver(true, [&] {
+        return PrintLayout::equationList(masterLines, readRecords(m_folder, masterLines),
+                                         QDate::currentDate());
+    });
+}
+
+void PrintedLists::printNames() {
+    const Result<QString> names = m_folder.readText(kNamesFile);
+    if (!names.ok()) {
+        m_messages.problem(names.error() + QStringLiteral(" Nothing was printed."));
+        return;
+    }
+    deliver(true, [&] {
+        return PrintLayout::namesList(LineReader::allLines(names.value()), QDate::currentDate());
+    });
+}
+
+void PrintedLists::printerTest() {
+    deliver(false, [] { return PrintLayout::printerTest(); });
+}
+
+bool PrintedLists::confirmListPrintout() {
+    const QString blanks(15, u' ');
+    if (!m_messages.ask(QStringLiteral("Your are about to print the equations \n\n") + blanks +
+                            QStringLiteral("\n\nDo you really want to print "),
+                        {}, Messages::Icon::None))
+        return false;
+    if (m_messages.ask(QStringLiteral("Is the printer on"), kAskTitle))
+        return true;
+    m_messages.message(QStringLiteral("Turn the printer on"), kAskTitle, Messages::Icon::Warning);
+    return m_messages.ask(QStringLiteral("Is the printer on"), kAskTitle);
+}
+
+void PrintedLists::deliver(bool askFirst, const std::function<Printout()> &makePrintout) {
+    const Status sent =
+        m_printer.hasDefaultPrinter() ? toPrinter(askFirst, makePrintout) : toPdfFile(makePrintout);
+    if (!sent.ok())
+        m_messages.problem(sent.error());
+}
+
+Status PrintedLists::toPrinter(bool askFirst, const std::function<Printout()> &makePrintout) {
+    if (askFirst && !confirmListPrintout())
+        return Status::success();
+    return m_printer.print(makePrintout());
+}
+
+Status PrintedLists::toPdfFile(const std::function<Printout()> &makePrintout) {
+    if (!m_messages.ask(
+            QStringLiteral("No printer is installed on this computer, so nothing can be printed.\n\n"
+                           "Do you want to save the printout as a PDF file instead?")))
+        return Status::success();
+    const Printout printout = makePrintout();
+    const QString path = m_printer.choosePdfFile(printout.title + QStringLiteral(".pdf"));
+    return path.isEmpty() ? Status::success() : m_printer.printToPdf(printout, path);
+}

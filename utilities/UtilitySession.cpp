@@ -1,0 +1,222 @@
+#include "utilities/UtilitySession.h"
+
+#include "library/EquationLibrary.h"
+#include "library/LineReader.h"
+#include "platform/LibraryLock.h"
+#include "utilities/FileViewer.h"
+#include "utilities/MasterListCheck.h"
+
+#include <QDir>
+
+namespace {
+const QString kNamesBackupFile = QStringLiteral("names.bak");
+
+QString place(const LibraryFolder &folder) {
+    return QDir::toNativeSeparators(folder.dir());
+}
+
+// A copy holds the same lines, written atomically with CR LF: the target is replaced whole or
+// left as it was.
+Status writeCopy(const LibraryFolder &folder, const QString &fileName, const QString &text) {
+    return folder.writeLines(fileName, LineReader::allLines(text));
+}
+} // namespace
+
+UtilitySession::UtilitySession(const LibraryFolder &library, FixedDataFolder data, Messages &messages)
+    : m_library(library), m_data(std::move(data)), m_messages(messages) {}
+
+void UtilitySession::makeNameBackup() {
+    const LibraryFolder &data = m_data.files();
+    if (!data.exists(kNamesFile))
+        return m_messages.problem(
+            QStringLiteral(
+                "There is no \"%1\" in the data folder %2, so no backup was made. \"File Info\" adds "
+                "pairs to that file.")
+                .arg(kNamesFile, place(data)));
+    const Result<QString> names = data.readText(kNamesFile);
+    if (succeeded(Status::of(names)) && succeeded(writeCopy(data, kNamesBackupFile, names.value())))
+        m_messages.message(QStringLiteral("File copies"));
+}
+
+void UtilitySession::restoreNameBackup() {
+    const LibraryLock lock(m_library);
+    if (!succeeded(lock.status()))
+        return;
+    if (!m_library.exists(kNamesBackupFile))
+        return m_messages.problem(
+            QStringLiteral("There is no \"%1\" in the library folder %2, so \"%3\" was left as it was. "
+                           "\"Make Name BAK\" writes its backup into the data folder %4: copy it from there "
+                           "into the library folder to restore it.")
+                .arg(kNamesBackupFile, place(m_library), kNamesFile, place(m_data.files())));
+    const Result<QString> backup = m_library.readText(kNamesBackupFile);
+    if (!succeeded(Status::of(backup)))
+        return;
+    if (backup.value().isEmpty())
+        return m_messages.problem(
+            QStringLiteral("The backup \"%1\" in the library folder %2 is empty, so \"%3\" "
+                           "was left as it was.")
+                .arg(kNamesBackupFile, place(m_library), kNamesFile));
+    if (succeeded(writeCopy(m_library, kNamesFile, backup.value())))
+        m_messages.message(QStringLiteral("File restored"));
+}
+
+bool UtilitySession::addPair(const QString &symbol, const QString &name) {
+    if (symbol.isEmpty() || name.isEmpty()) {
+        m_messages.message(QStringLiteral("Input the information"));
+        return false;
+    }
+    if (!succeeded(m_data.create()))
+        return false;
+    const LibraryLock lock(m_data.files());
+    if (!succeeded(lock.status()))
+        return false;
+    return succeeded(m_data.files().appendLines(kNamesFile, {symbol, name}));
+}
+
+void UtilitySession::sortNamesFile(NamesKey key) {
+    const LibraryLock lock(m_library);
+    if (!succeeded(lock.status()))
+        return;
+    const Result<NamesTable> loaded = LoadNamePairs(m_library, kNamesFile);
+    if (!succeeded(Status::of(loaded)))
+        return;
+    NamesTable pairs = loaded.value();
+    SortNamePairs(pairs, key);
+    if (key == NamesKey::Symbol) {
+        showList({});
+        if (!succeeded(m_library.writeLines(kIndexSymbolFile, IndexLines(pairs, key))) ||
+            !succeeded(WriteNamePairs(m_library, kSortedNamesFile, pairs)))
+            return;
+    } else {
+        showCount(pairs.size());
+        if (!succeeded(m_library.writeLines(kIndexNameFile, IndexLines(pairs, key))) ||
+            !succeeded(WriteNamePairs(m_library, kNamesFile, pairs)))
+            return;
+    }
+    showList(DisplayList(pairs, key));
+}
+
+void UtilitySession::findDuplicates() {
+    const LibraryLock lock(m_library);
+    if (!succeeded(lock.status()))
+        return;
+    const Result<NamesTable> loaded = LoadNamePairs(m_library, kNamesFile);
+    if (!succeeded(Status::of(loaded)))
+        return;
+    showCount(loaded.value().size());
+    if (succeeded(WriteNamePairs(m_library, kNamesFile, DropRepeatedSymbols(loaded.value()))))
+        m_messages.message(QStringLiteral("done"));
+}
+
+void UtilitySession::checkSymbols() {
+    if (!m_library.exists(kSortedNamesFile))
+        return m_messages.problem(
+            QStringLiteral(
+                "There is no \"%1\" in the library folder %2 yet. \"Sort Name  File\" with \"Symbol\" "
+                "chosen writes it.")
+                .arg(kSortedNamesFile, place(m_library)));
+    const LibraryLock lock(m_library);
+    if (!succeeded(lock.status()))
+        return;
+    const Result<NamesTable> sorted = LoadNamePairs(m_library, kSortedNamesFile);
+    if (!succeeded(Status::of(sorted)))
+        return;
+    const NamesTable missing = PairsWithoutPicture(m_library, sorted.value());
+    if (!succeeded(WriteNamePairs(m_library, kMissingPicturesFile, missing)))
+        return;
+    m_messages.message(QStringLiteral("done"));
+    showFindings(FindingsText(missing));
+}
+
+// Each file is written once, with its last content, so that the operation broken off leaves every
+// file as it was or as it ends.
+void UtilitySession::sortDropRepeatsAndCheckPictures() {
+    const LibraryLock lock(m_library);
+    if (!succeeded(lock.status()))
+        return;
+    const Result<NamesTable> loaded = LoadNamePairs(m_library, kNamesFile);
+    if (!succeeded(Status::of(loaded)))
+        return;
+    NamesTable pairs = loaded.value();
+    SortNamePairs(pairs, NamesKey::Symbol);
+    showList({});
+    const NamesTable kept = DropRepeatedSymbols(pairs);
+    if (!succeeded(WriteNamePairs(m_library, kNamesFile, kept)) ||
+        !succeeded(m_library.writeLines(kIndexSymbolFile, IndexLines(pairs, NamesKey::Symbol))))
+        return;
+    showList(DisplayList(pairs, NamesKey::Symbol));
+    showCount(pairs.size());
+    m_messages.message(QStringLiteral("done 1"));
+    // The data folder's "missing.txt" is emptied while the findings are added to the library's.
+    if (!succeeded(m_data.create()) || !succeeded(m_data.files().writeLines(kMissingPicturesFile, {})))
+        return;
+    const NamesTable missing = PairsWithoutPicture(m_library, kept);
+    if (!succeeded(m_library.appendLines(kMissingPicturesFile, NamePairLines(missing))))
+        return;
+    showFindings(QStringLiteral("end search") + FindingsText(missing));
+    m_messages.message(QStringLiteral("finished search **\""));
+}
+
+void UtilitySession::makeMaster() {
+    const LibraryLock lock(m_library);
+    if (!succeeded(lock.status()))
+        return;
+    const Result<int> written = WriteMasterList(m_library, MasterListSeparators::AfterEachList);
+    if (succeeded(Status::of(written)))
+        showCount(written.value());
+}
+
+void UtilitySession::makeMasterWithoutSeparators() {
+    const LibraryLock lock(m_library);
+    if (!succeeded(lock.status()))
+        return;
+    succeeded(Status::of(WriteMasterList(m_library)));
+}
+
+void UtilitySession::checkFiles() {
+    const Result<MasterListCheck> check = CheckMasterList(m_library);
+    if (!succeeded(Status::of(check)))
+        return;
+    m_messages.message(QStringLiteral("done"));
+    showCount(check.value().lines);
+    if (!check.value().faults.isEmpty())
+        m_messages.problem(check.value().faultsMessage());
+}
+
+void UtilitySession::viewLines(const QString &fileName) {
+    showViewed(FileViewer::lines(m_data.files(), fileName));
+}
+
+void UtilitySession::viewFieldPairs(const QString &fileName) {
+    showViewed(FileViewer::fieldPairs(m_data.files(), fileName));
+}
+
+void UtilitySession::showViewed(const Result<QString> &text) {
+    showList({});
+    if (text.ok())
+        showList(text.value());
+    else
+        m_messages.message(QStringLiteral("Check file name"));
+}
+
+void UtilitySession::showList(const QString &text) {
+    m_listText = text;
+    if (m_textsChanged)
+        m_textsChanged();
+}
+
+void UtilitySession::showFindings(const QString &text) {
+    m_findingsText = text;
+    if (m_textsChanged)
+        m_textsChanged();
+}
+
+void UtilitySession::showCount(qsizetype count) {
+    m_messages.message(QString::number(count));
+}
+
+bool UtilitySession::succeeded(const Status &status) {
+    if (!status.ok())
+        m_messages.problem(status.error());
+    return status.ok();
+}
