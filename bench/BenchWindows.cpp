@@ -1,6 +1,7 @@
 #include "bench/BenchWindows.h"
 
 #include "app/WindowCatalog.h"
+#include "utilities/UtilityWindow.h"
 #include "widgets/ChildWindow.h"
 
 #include <QAbstractButton>
@@ -17,6 +18,9 @@ void BenchWindows::Recorder::message(const QString &text, const QString &, Icon 
 BenchWindows::BenchWindows(const LibraryFolder &folder)
     : m_folder(folder), m_main(m_state, folder, m_messages) {
     registerWindows(m_main);
+    m_main.registerWindow(QStringLiteral("Form5"), [this](WindowContext &context) {
+        return new UtilityWindow(context, FixedDataFolder(m_data.path()), &m_printer);
+    });
     m_main.resize(1280, 800);
     m_main.show();
     while (!m_main.windowHandle()->isExposed())

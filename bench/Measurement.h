@@ -17,7 +17,8 @@ using Measurements = QList<Measurement>;
 struct Runs {
     int clicks = 101;
     int opens = 31;
+    int operations = 11; // the author tools'
     int launches = 15;
 
-    static Runs each(int n) { return {n, n, n}; }
+    static Runs each(int n) { return {n, n, n, n}; }
 };

@@ -6,7 +6,10 @@
 //   bench_suite                             the sample library and the three generated ones
 //   bench_suite [--runs N] library-folder   one library as it stands, each step timed N times
 //                                           (few, under a profiler)
+//
+// Every library is measured in a copy: the author tools' operations change it.
 
+#include "bench/AuthorOperations.h"
 #include "bench/BenchWindows.h"
 #include "bench/GeneratedLibrary.h"
 #include "bench/ResultTable.h"
@@ -16,6 +19,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -27,13 +32,27 @@ struct LibrarySize {
 };
 constexpr LibrarySize kSizes[] = {{100, 500}, {1000, 5000}, {kMostEquations, 50000}};
 
+// The author tools change the library they work on, so they work on a copy.
+bool copyLibrary(const QString &from, const QString &to) {
+    for (const QFileInfo &file : QDir(from).entryInfoList(QDir::Files))
+        if (!QFile::copy(file.filePath(), to + u'/' + file.fileName())) {
+            std::fprintf(stderr, "cannot copy %s to %s\n", qPrintable(file.filePath()), qPrintable(to));
+            return false;
+        }
+    return true;
+}
+
 // Gives the number of warnings the program gave: a healthy library gives none.
-int measure(ResultTable &table, const ResultTable::Library &library, const LibraryFolder &folder,
-            const Runs &runs) {
-    std::fprintf(stderr, "-- %s: %s\n", qPrintable(library.label), qPrintable(folder.dir()));
+int measure(ResultTable &table, const ResultTable::Library &library, const QString &dir, const Runs &runs) {
+    QTemporaryDir copy;
+    if (!copyLibrary(dir, copy.path()))
+        return 1;
+    const LibraryFolder folder(copy.path());
+    std::fprintf(stderr, "-- %s: %s\n", qPrintable(library.label), qPrintable(dir));
     Measurements figures = measureStart(folder.dir(), runs);
     BenchWindows windows(folder);
     figures += measureStudentSide(windows, runs);
+    figures += measureAuthorSide(windows, runs);
     table.add(library, figures);
     return windows.warnings();
 }
@@ -63,24 +82,22 @@ int main(int argc, char *argv[]) {
     ResultTable table;
     int warnings = 0;
     if (!arguments.isEmpty()) {
-        const LibraryFolder folder(arguments[0]);
-        warnings += measure(table, {QDir(folder.dir()).dirName(), 0}, folder, runs);
+        warnings += measure(table, {QDir(arguments[0]).dirName(), 0}, arguments[0], runs);
     } else {
-        warnings += measure(table, {QStringLiteral("sample"), 0},
-                            LibraryFolder(QStringLiteral(QV_SAMPLE_LIBRARY)), runs);
+        warnings += measure(table, {QStringLiteral("sample"), 0}, QStringLiteral(QV_SAMPLE_LIBRARY), runs);
         for (const LibrarySize &size : kSizes) {
             QTemporaryDir made;
-            const LibraryFolder folder(made.path());
             std::fprintf(stderr, "-- generating %d equations, %d name pairs\n", size.equations,
                          size.namePairs);
-            if (const Status generated = generateLibrary(folder, size.equations, size.namePairs);
+            if (const Status generated =
+                    generateLibrary(LibraryFolder(made.path()), size.equations, size.namePairs);
                 !generated.ok()) {
                 std::fprintf(stderr, "%s\n", qPrintable(generated.error()));
                 return 1;
             }
             warnings +=
                 measure(table, {thousands(size.equations) + u'/' + thousands(size.namePairs), size.equations},
-                        folder, runs);
+                        made.path(), runs);
         }
     }
     std::printf("%s", qPrintable(table.text()));
