@@ -1,20 +1,33 @@
 #include "bench/MedianTime.h"
 
 #include <QElapsedTimer>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
+namespace {
+// A function of its own, never inlined, so that a profiler can count the timed steps alone
+// (bench/count_instructions.sh).
+Q_NEVER_INLINE void timedStep(const std::function<void(int)> &step, int run) {
+    step(run);
+}
+} // namespace
+
 double medianMicroseconds(int runs, const std::function<void(int)> &prepare,
                           const std::function<void(int)> &step) {
     std::vector<qint64> nanoseconds;
     nanoseconds.reserve(static_cast<std::size_t>(runs));
+    // One run first, untimed, so that the timed ones meet what a user meets from the second click
+    // on: files read, pictures cached.
+    prepare(0);
+    step(0);
     QElapsedTimer timer;
     for (int run = 0; run < runs; ++run) {
         prepare(run);
         timer.start();
-        step(run);
+        timedStep(step, run);
         nanoseconds.push_back(timer.nsecsElapsed());
     }
     std::sort(nanoseconds.begin(), nanoseconds.end());

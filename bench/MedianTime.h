@@ -2,8 +2,8 @@
 
 #include <functional>
 
-// The median of `runs` timings of `step`, in microseconds; `prepare` runs untimed before each.
-// Both are given the run's number.
+// The median of `runs` timings of `step`, in microseconds, after one untimed run; `prepare` runs
+// untimed before each. Both are given the run's number.
 double medianMicroseconds(int runs, const std::function<void(int)> &prepare,
                           const std::function<void(int)> &step);
 

@@ -19,9 +19,11 @@ char16_t toUnicode(unsigned char byte) {
 namespace Cp1252 {
 
 QString decode(const QByteArray &bytes) {
-    QString text(bytes.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        text[i] = QChar(toUnicode(static_cast<unsigned char>(bytes[i])));
+    // Latin-1 agrees with the code page but for 0x80..0x9F, which are mended afterwards.
+    QString text = QString::fromLatin1(bytes);
+    for (QChar &c : text)
+        if (c.unicode() >= 0x80 && c.unicode() <= 0x9F)
+            c = QChar(toUnicode(static_cast<unsigned char>(c.unicode())));
     return text;
 }
 

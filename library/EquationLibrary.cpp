@@ -3,6 +3,7 @@
 #include "library/EquationTitle.h"
 #include "library/EquationType.h"
 #include "library/FieldReader.h"
+#include "library/FileCache.h"
 #include "library/LineReader.h"
 
 #include <QDir>
@@ -10,16 +11,15 @@
 
 namespace {
 QString folderText(const LibraryFolder &folder) { return QDir::toNativeSeparators(folder.dir()); }
-} // namespace
 
-Result<QStringList> LoadEquationList(const LibraryFolder &folder, const QString &listFile) {
+Result<QStringList> readLines(const LibraryFolder &folder, const QString &listFile) {
     const Result<QString> text = folder.readText(listFile);
     if (!text.ok())
         return Result<QStringList>::failure(text.error());
     return LineReader::allLines(text.value());
 }
 
-Result<QStringList> ReadListFields(const LibraryFolder &folder, const QString &listFile) {
+Result<QStringList> readFields(const LibraryFolder &folder, const QString &listFile) {
     const Result<QString> text = folder.readText(listFile);
     if (!text.ok())
         return Result<QStringList>::failure(text.error());
@@ -27,6 +27,27 @@ Result<QStringList> ReadListFields(const LibraryFolder &folder, const QString &l
     for (const FieldValue &field : FieldReader::allFields(text.value()))
         fields.append(field.text());
     return fields;
+}
+
+Result<NamesIndex> readNames(const LibraryFolder &folder, const QString &namesFile) {
+    const Result<QString> text = folder.readText(namesFile);
+    if (!text.ok())
+        return Result<NamesIndex>::failure(text.error());
+    const Result<NamesTable> table = ReadNamesTable(folder, text.value());
+    if (!table.ok())
+        return Result<NamesIndex>::failure(table.error());
+    return NamesIndex(table.value());
+}
+} // namespace
+
+Result<QStringList> LoadEquationList(const LibraryFolder &folder, const QString &listFile) {
+    static FileCache<QStringList> cache;
+    return cache.read(folder, listFile, readLines);
+}
+
+Result<QStringList> ReadListFields(const LibraryFolder &folder, const QString &listFile) {
+    static FileCache<QStringList> cache;
+    return cache.read(folder, listFile, readFields);
 }
 
 Result<EquationRecord> ReadEquationRecord(const LibraryFolder &folder, const QString &key) {
@@ -59,10 +80,15 @@ Result<EquationRecord> ReadEquationRecord(const LibraryFolder &folder, const QSt
 }
 
 Result<NamesTable> ReadNamesTable(const LibraryFolder &folder) {
-    const Result<QString> text = folder.readText(kNamesFile);
-    if (!text.ok())
-        return Result<NamesTable>::failure(text.error());
-    return ReadNamesTable(folder, text.value());
+    const Result<NamesIndex> names = ReadNamesIndex(folder);
+    if (!names.ok())
+        return Result<NamesTable>::failure(names.error());
+    return names.value().table();
+}
+
+Result<NamesIndex> ReadNamesIndex(const LibraryFolder &folder) {
+    static FileCache<NamesIndex> cache;
+    return cache.read(folder, kNamesFile, readNames);
 }
 
 Result<NamesTable> ReadNamesTable(const LibraryFolder &folder, const QString &namesText) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/EquationRecord.h"
+#include "library/NamesIndex.h"
 #include "library/NamesTable.h"
 #include "library/Result.h"
 #include "platform/LibraryFolder.h"
@@ -9,7 +10,9 @@
 #include <QStringList>
 
 // The operations on the equation library that Practice, Self Test and the author tools share.
-// Each reads or writes one file of the folder in one go.
+// Each reads or writes one file of the folder in one go. The readers of list files and of the
+// names file keep what they read and read a file afresh only when it has changed since: its size,
+// its modification time, or a write of this program's.
 
 inline const QString kNamesFile = QStringLiteral("names.txt");
 inline const QString kMasterListFile = QStringLiteral("Master.txt");
@@ -28,6 +31,8 @@ Result<EquationRecord> ReadEquationRecord(const LibraryFolder &folder, const QSt
 Result<NamesTable> ReadNamesTable(const LibraryFolder &folder);
 // The same for text that stands, or is about to stand, in the folder's "names.txt".
 Result<NamesTable> ReadNamesTable(const LibraryFolder &folder, const QString &namesText);
+// The folder's table, ready for lookups.
+Result<NamesIndex> ReadNamesIndex(const LibraryFolder &folder);
 
 // Whether the master list has a line of 48 hyphens after the titles of each list file.
 enum class MasterListSeparators { None, AfterEachList };

@@ -1,9 +1,18 @@
 #include "library/FieldReader.h"
 
-bool FieldReader::atLineEnd() const {
-    const QChar c = m_text[m_pos];
-    return c == u'\n' || (c == u'\r' && m_pos + 1 < m_text.size() && m_text[m_pos + 1] == u'\n');
+namespace {
+// A line ends at LF or CR LF; a CR on its own is part of the text.
+bool lineEndAt(QStringView text, qsizetype at) {
+    return text[at] == u'\n' || (text[at] == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n');
 }
+
+// Where the comma or line end that closes a field lies, looking from `from`; the text's end if none.
+qsizetype delimiterFrom(QStringView text, qsizetype from) {
+    while (from < text.size() && text[from] != u',' && !lineEndAt(text, from))
+        ++from;
+    return from;
+}
+} // namespace
 
 // Steps over the comma or line end that closes a field.
 void FieldReader::skipDelimiter() {
@@ -32,14 +41,12 @@ FieldValue FieldReader::next() {
         if (m_pos < m_text.size() && m_text[m_pos] == u'"')
             ++m_pos;
         // Anything between the closing quote and the delimiter is not part of the value.
-        while (!atEnd() && m_text[m_pos] != u',' && !atLineEnd())
-            ++m_pos;
+        m_pos = delimiterFrom(m_text, m_pos);
         skipDelimiter();
         return FieldValue::quotedText(field);
     }
     const qsizetype start = m_pos;
-    while (!atEnd() && m_text[m_pos] != u',' && !atLineEnd())
-        ++m_pos;
+    m_pos = delimiterFrom(m_text, m_pos);
     const QString field = m_text.mid(start, m_pos - start);
     skipDelimiter();
     return FieldValue::fromField(field);

@@ -18,9 +18,8 @@ public:
     static QList<FieldValue> allFields(const QString &text);
 
 private:
-    bool atLineEnd() const;
     void skipDelimiter();
 
-    QString m_text;
+    const QString m_text; // const: reading a character never detaches
     qsizetype m_pos = 0;
 };

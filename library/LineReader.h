@@ -15,6 +15,6 @@ public:
     static QStringList allLines(const QString &text);
 
 private:
-    QString m_text;
+    const QString m_text; // const: reading a character never detaches
     qsizetype m_pos = 0;
 };

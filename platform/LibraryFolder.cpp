@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 namespace {
 QByteArray encodeLines(const QStringList &lines) {
@@ -15,6 +16,12 @@ QByteArray encodeLines(const QStringList &lines) {
     for (const QString &line : lines)
         bytes += Cp1252::encode(line) + "\r\n";
     return bytes;
+}
+
+// This program's writes, by real path: see FileState.
+QHash<QString, quint64> &ownWrites() {
+    static QHash<QString, quint64> writes;
+    return writes;
 }
 
 QString notAPlainFile(const QString &name, const QString &folder) {
@@ -78,6 +85,20 @@ bool LibraryFolder::exists(const QString &name) const {
     return path.ok() && QFile::exists(path.value());
 }
 
+bool LibraryFolder::FileState::operator==(const FileState &other) const {
+    return path == other.path && size == other.size && modified == other.modified &&
+           ownWrites == other.ownWrites;
+}
+
+Result<LibraryFolder::FileState> LibraryFolder::state(const QString &name) const {
+    const Result<QString> path = pathOf(name);
+    if (!path.ok())
+        return Result<FileState>::failure(path.error());
+    const QFileInfo info(path.value());
+    return FileState{path.value(), info.exists() ? info.size() : -1, info.lastModified().toMSecsSinceEpoch(),
+                     ownWrites().value(path.value())};
+}
+
 Result<QString> LibraryFolder::readText(const QString &name) const {
     const Result<QByteArray> bytes = readBytes(name);
     if (!bytes.ok())
@@ -138,6 +159,7 @@ Status LibraryFolder::replaceBytes(const QString &name, const QByteArray &bytes)
     const Result<QString> path = pathOf(name);
     if (!path.ok())
         return Status::failure(path.error());
+    ++ownWrites()[path.value()];
     const Status written = replaceFileAtomically(path.value(), bytes);
     if (written.ok())
         return written;

@@ -9,6 +9,19 @@
 // name; a name that would reach outside the folder is refused with a message.
 class LibraryFolder {
 public:
+    // What tells one version of a file from the next: its real path, its size (-1 when there is
+    // no such file), its modification time, and how often this program has written it (a rewrite
+    // within the clock's resolution at the same size is still told apart).
+    struct FileState {
+        QString path;
+        qint64 size = -1;
+        qint64 modified = 0; // milliseconds since the epoch
+        quint64 ownWrites = 0;
+
+        bool operator==(const FileState &other) const;
+        bool operator!=(const FileState &other) const { return !(*this == other); }
+    };
+
     // No library text file comes near this size; a larger one is refused before it is read.
     static constexpr qint64 kLargestTextFile = 64 * 1024 * 1024;
 
@@ -21,6 +34,8 @@ public:
     // file in the folder gives that file's path, so a write replaces the file, not the link.
     Result<QString> pathOf(const QString &name) const;
     bool exists(const QString &name) const;
+    // The file's state now. Refused as pathOf refuses the name.
+    Result<FileState> state(const QString &name) const;
 
     // The whole file as text (Windows-1252 decoded). A file larger than kLargestTextFile, or one
     // that cannot be read to its end, is refused whole.

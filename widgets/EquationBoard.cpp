@@ -142,21 +142,21 @@ QString EquationBoard::loadPicture(PictureBox *box, const BoardPiece &piece) con
 }
 
 Status EquationBoard::ShowNames() {
-    const Result<NamesTable> names = ReadNamesTable(m_folder);
+    const Result<NamesIndex> names = ReadNamesIndex(m_folder);
     if (!names.ok())
         return Status::of(names);
     m_names = names.value();
     describe();
     for (qsizetype slot = 0; slot < m_nameLabels.size(); ++slot)
         m_nameLabels[slot]->setText(
-            NameOfSymbol(names.value(), m_state.CurrentEquation.symbol[static_cast<std::size_t>(slot)]));
+            names.value().nameOf(m_state.CurrentEquation.symbol[static_cast<std::size_t>(slot)]));
     return Status::success();
 }
 
 void EquationBoard::describe() {
     const EquationRecord &equation = m_state.CurrentEquation;
     const auto compound = [&](std::size_t slot) {
-        const QString name = NameOfSymbol(m_names, equation.symbol[slot]);
+        const QString name = m_names.nameOf(equation.symbol[slot]);
         return name.isEmpty() ? equation.symbol[slot] : name;
     };
     for (const QList<BoardPiece> &row : {m_layout.problemRow(equation), m_layout.answerRow(equation)})

@@ -2,7 +2,7 @@
 
 #include "library/AnswerCheck.h"
 #include "library/BoardLayout.h"
-#include "library/NamesTable.h"
+#include "library/NamesIndex.h"
 #include "library/Result.h"
 
 #include <QHash>
@@ -62,6 +62,6 @@ private:
     QHash<QString, QWidget *> m_controls;
     QList<QLineEdit *> m_boxes;   // Text1(0) to Text1(5); none in a window without a problem row
     QList<QLabel *> m_nameLabels; // Label3(0) to Label3(5)
-    NamesTable m_names;           // as ShowNames last read it
+    NamesIndex m_names;           // as ShowNames last read it
     bool m_answerShown = false;
 };

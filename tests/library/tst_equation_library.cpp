@@ -135,6 +135,73 @@ private slots:
         QCOMPARE(library.read("Master.txt"), QByteArray("old\r\n"));
     }
 
+    // The readers keep what they read; a change to the file must still be seen at the next read,
+    // however it was made.
+    void changedFilesAreReadAfresh_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("seen");
+        const QStringList oldList{"lines: S1  water", "fields: S1  water"};
+        const QStringList oldNames{"table: H2O=water", "index: water"};
+        for (const char *change :
+             {"other size", "same size, other time", "same size and time, written here"}) {
+            const bool longer = QByteArray(change) == "other size";
+            QTest::addRow("names file, %s", change)
+                << "names.txt" << QByteArray(longer ? "H2O\r\nwaters\r\n" : "H2O\r\nWATER\r\n") << change
+                << (QStringList{longer ? "table: H2O=waters" : "table: H2O=WATER",
+                                longer ? "index: waters" : "index: WATER"} +
+                    oldList);
+            QTest::addRow("list file, %s", change)
+                << "Synthesis.txt" << QByteArray(longer ? "S1  water,s\r\n" : "S1  WATER\r\n") << change
+                << (oldNames + (longer ? QStringList{"lines: S1  water,s", "fields: S1  water|s"}
+                                       : QStringList{"lines: S1  WATER", "fields: S1  WATER"}));
+        }
+    }
+    void changedFilesAreReadAfresh() {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, change);
+        QFETCH(QStringList, seen);
+        LibraryFixture library({{"names.txt", "H2O\r\nwater\r\n"}, {"Synthesis.txt", "S1  water\r\n"}});
+        const auto read = [&] {
+            const LibraryFolder &folder = library.folder();
+            const NamePair pair = ReadNamesTable(folder).value().value(0);
+            return QStringList{"table: " + pair.symbol + "=" + pair.name,
+                               "index: " + ReadNamesIndex(folder).value().nameOf("H2O"),
+                               "lines: " + LoadEquationList(folder, "Synthesis.txt").value().join('|'),
+                               "fields: " + ReadListFields(folder, "Synthesis.txt").value().join('|')};
+        };
+        QCOMPARE(read(),
+                 (QStringList{"table: H2O=water", "index: water", "lines: S1  water", "fields: S1  water"}));
+
+        const QDateTime readAt = QFileInfo(library.path(file)).lastModified();
+        if (change.endsWith("written here"))
+            QVERIFY(library.folder()
+                        .writeLines(file, QString::fromLatin1(content).split("\r\n", Qt::SkipEmptyParts))
+                        .ok());
+        else
+            library.write(file, content);
+        if (!change.startsWith("other size")) {
+            QFile changed(library.path(file));
+            QVERIFY(changed.open(QIODevice::Append));
+            QVERIFY(changed.setFileTime(change.endsWith("written here") ? readAt : readAt.addSecs(2),
+                                        QFileDevice::FileModificationTime));
+        }
+        QCOMPARE(read(), seen);
+    }
+
+    void removedFilesAreReported() {
+        LibraryFixture library({{"names.txt", "H2O\r\nwater\r\n"}, {"Synthesis.txt", "S1  water\r\n"}});
+        QVERIFY(ReadNamesIndex(library.folder()).ok() &&
+                LoadEquationList(library.folder(), "Synthesis.txt").ok());
+        QVERIFY(QFile::remove(library.path("names.txt")) && QFile::remove(library.path("Synthesis.txt")));
+        QVERIFY(ReadNamesIndex(library.folder()).error().contains("names.txt"));
+        QVERIFY(ReadNamesTable(library.folder()).error().contains("names.txt"));
+        QVERIFY(LoadEquationList(library.folder(), "Synthesis.txt").error().contains("Synthesis.txt"));
+        QVERIFY(ReadListFields(library.folder(), "Synthesis.txt").error().contains("Synthesis.txt"));
+    }
+
     void numberPictureNames_data() {
         QTest::addColumn<double>("coefficient");
         QTest::addColumn<QString>("name");

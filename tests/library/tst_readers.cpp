@@ -22,6 +22,11 @@ private slots:
         QTest::newRow("2.0 is a number") << QByteArray("2.0\r\n") << QStringList{"#2"};
         QTest::newRow("blank then 2") << QByteArray(" 2\r\n") << QStringList{"#2"};
         QTest::newRow("2x is text") << QByteArray("2x\r\n") << QStringList{"2x"};
+        QTest::newRow("number shapes") << QByteArray(".5\r\n5.\r\n+3\r\n-2 \r\n1e3\r\n1D2\r\n25d-1\r\n")
+                                       << QStringList{"#0.5", "#5", "#3", "#-2", "#1000", "#100", "#2.5"};
+        QTest::newRow("almost numbers are text")
+            << QByteArray(".\r\n-\r\ne5\r\n1e\r\n1e+\r\n1.2.3\r\n1 2\r\n+-1\r\n")
+            << QStringList{".", "-", "e5", "1e", "1e+", "1.2.3", "1 2", "+-1"};
         QTest::newRow("missing last line end") << QByteArray("a\r\n3") << QStringList{"a", "#3"};
         QTest::newRow("lone LF") << QByteArray("a\nb\n") << QStringList{"a", "b"};
         QTest::newRow("empty file") << QByteArray() << QStringList{};
@@ -40,7 +45,8 @@ private slots:
     void lineReader_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("commas and blanks stay") << QByteArray("S1  a, b\r\n  c\r\n") << QStringList{"S1  a, b", "  c"};
+        QTest::newRow("commas and blanks stay")
+            << QByteArray("S1  a, b\r\n  c\r\n") << QStringList{"S1  a, b", "  c"};
         QTest::newRow("empty lines") << QByteArray("\r\n\r\n") << QStringList{"", ""};
         QTest::newRow("missing last line end") << QByteArray("a\r\nb") << QStringList{"a", "b"};
         QTest::newRow("lone LF") << QByteArray("a\nb\n") << QStringList{"a", "b"};

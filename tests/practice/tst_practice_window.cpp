@@ -325,6 +325,34 @@ private slots:
         QVERIFY2(m_messages.texts[1].contains("Sele.dat"), qPrintable(m_messages.texts[1]));
     }
 
+    // The names and the lists are kept between clicks; a file that another program rewrites is read
+    // afresh at the next click when its size or its modification time tells of the change.
+    void filesChangedBetweenClicksAreSeen() {
+        LibraryFixture library(practiceLibrary());
+        m_window.reset();
+        open(library.folder());
+        choose("S2  sodium + chlorine ------> sodium chloride");
+        click("cmdDisplay");
+        QCOMPARE(find<QLabel>("Label3(0)")->text(), QStringLiteral("sodium"));
+
+        const auto rewrite = [&](const QString &name, const QByteArray &from, const QByteArray &to,
+                                 int seconds) {
+            const QDateTime modified = QFileInfo(library.path(name)).lastModified();
+            library.write(name, library.read(name).replace(from, to));
+            QFile file(library.path(name));
+            QVERIFY(file.open(QIODevice::Append) &&
+                    file.setFileTime(modified.addSecs(seconds), QFileDevice::FileModificationTime));
+        };
+        rewrite("names.txt", "sodium\r\n", "natrium\r\n", 0);
+        rewrite("Synthesis.txt", "S1  hydrogen", "S3  hydrogen", 2);
+        click("cmdDisplay");
+        QCOMPARE(find<QLabel>("Label3(0)")->text(), QStringLiteral("natrium"));
+        click("Option1");
+        QCOMPARE(entries(), (QStringList{"S2  sodium + chlorine ------> sodium chloride",
+                                         "S3  hydrogen, twice + oxygen"}));
+        QVERIFY(m_messages.texts.isEmpty());
+    }
+
     void missingLibraryFilesKeepTheWindowUsable() {
         LibraryFixture sparse(
             {{"Decomposition.txt", "D1  water\r\n"},

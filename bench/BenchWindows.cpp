@@ -1,0 +1,48 @@
+#include "bench/BenchWindows.h"
+
+#include "app/WindowCatalog.h"
+#include "utilities/UtilityWindow.h"
+#include "widgets/ChildWindow.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QWindow>
+
+#include <cstdio>
+
+void BenchWindows::Recorder::message(const QString &text, const QString &, Icon icon) {
+    if (icon == Icon::Warning && warnings++ == 0)
+        std::fprintf(stderr, "warning during the run: %s\n", qPrintable(text));
+}
+
+BenchWindows::BenchWindows(const LibraryFolder &folder)
+    : m_folder(folder), m_main(m_state, folder, m_messages) {
+    registerWindows(m_main);
+    m_main.registerWindow(QStringLiteral("Form5"), [this](WindowContext &context) {
+        return new UtilityWindow(context, FixedDataFolder(m_data.path()), &m_printer);
+    });
+    m_main.resize(1280, 800);
+    m_main.show();
+    while (!m_main.windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    settle();
+}
+
+void BenchWindows::settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+ChildWindow *BenchWindows::open(const QString &windowName) {
+    m_main.open(windowName);
+    return m_main.openWindow(windowName);
+}
+
+void BenchWindows::close(const QString &windowName) {
+    m_main.close(windowName);
+    settle();
+}
+
+void BenchWindows::click(const QString &windowName, const QString &control) {
+    m_main.openWindow(windowName)->findChild<QAbstractButton *>(control)->click();
+}

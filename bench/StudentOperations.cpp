@@ -1,0 +1,130 @@
+#include "bench/StudentOperations.h"
+
+#include "bench/BenchWindows.h"
+#include "bench/MedianTime.h"
+#include "library/EquationLibrary.h"
+#include "widgets/ChildWindow.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cstdio>
+
+namespace {
+
+const QString kPractice = QStringLiteral("Form3");
+const QString kSelfTest = QStringLiteral("Form4");
+constexpr double kClickLimit = 2;
+constexpr double kOpenLimit = 100;
+
+const auto nothing = [](int) {};
+
+Measurement timed(const char *what, int runs, double limit, const std::function<void(int)> &prepare,
+                  const std::function<void(int)> &step) {
+    const double median = medianMicroseconds(runs, prepare, [&](int run) {
+        step(run);
+        BenchWindows::settle();
+    });
+    report(what, runs, median);
+    return {QString::fromLatin1(what), median / 1000, limit};
+}
+
+Measurements practice(BenchWindows &windows, const Runs &runs) {
+    Measurements figures;
+    figures << timed(
+        "opening Practice (ms)", runs.opens, kOpenLimit, [&](int) { windows.close(kPractice); },
+        [&](int) { windows.open(kPractice); });
+    figures << timed("choosing a type (ms)", runs.opens, kOpenLimit, nothing,
+                     [&](int run) { windows.click(kPractice, QStringLiteral("Option%1").arg(run % 5 + 1)); });
+
+    ChildWindow *window = windows.open(kPractice);
+    windows.click(kPractice, QStringLiteral("Option1"));
+    auto *list = window->findChild<QComboBox *>(QStringLiteral("Combo1"));
+    const auto choose = [&](int run) {
+        list->setCurrentIndex(run % list->count());
+        BenchWindows::settle();
+    };
+    const auto showProblem = [&](int run) {
+        choose(run);
+        windows.click(kPractice, QStringLiteral("cmdDisplay"));
+        for (int slot = 0; slot < 6; ++slot)
+            window->findChild<QLineEdit *>(QStringLiteral("Text1(%1)").arg(slot))
+                ->setText(QStringLiteral("2"));
+        BenchWindows::settle();
+    };
+    figures << timed("Show Problem (ms)", runs.clicks, kClickLimit, choose,
+                     [&](int) { windows.click(kPractice, QStringLiteral("cmdDisplay")); });
+    // The first click after the names file has changed reads it afresh.
+    QFile names(windows.folder().pathOf(kNamesFile).value());
+    figures << timed(
+        "Show Problem, names file changed (ms)", runs.opens, 0,
+        [&](int run) {
+            choose(run);
+            const bool touched = names.open(QIODevice::Append) &&
+                                 names.setFileTime(QDateTime::currentDateTime().addSecs(run + 1),
+                                                   QFileDevice::FileModificationTime);
+            names.close();
+            if (!touched)
+                std::fprintf(stderr, "cannot change the time of %s\n", qPrintable(names.fileName()));
+        },
+        [&](int) { windows.click(kPractice, QStringLiteral("cmdDisplay")); });
+    figures << timed("Check Answer (ms)", runs.clicks, kClickLimit, showProblem,
+                     [&](int) { windows.click(kPractice, QStringLiteral("cmdCheck")); });
+    figures << timed("Show Answer (ms)", runs.clicks, kClickLimit, showProblem,
+                     [&](int) { windows.click(kPractice, QStringLiteral("cmdDisplay2")); });
+    windows.close(kPractice);
+    return figures;
+}
+
+bool enabled(BenchWindows &windows, const char *button) {
+    return windows.main().openWindow(kSelfTest)->findChild<QPushButton *>(QLatin1String(button))->isEnabled();
+}
+
+// Brings the test to the point where "Show Problem" asks a question: a fresh test of 20
+// questions when the last one has been asked, else through the check and answer of the last.
+void readyForQuestion(BenchWindows &windows) {
+    if (enabled(windows, "cmdCheck"))
+        windows.click(kSelfTest, QStringLiteral("cmdCheck"));
+    if (enabled(windows, "cmdDisplay2"))
+        windows.click(kSelfTest, QStringLiteral("cmdDisplay2"));
+    if (windows.state().QuestionNumber >= std::min<int>(20, windows.state().QuestionOrder.size()) ||
+        enabled(windows, "cmdStart")) {
+        windows.close(kSelfTest);
+        windows.open(kSelfTest);
+        windows.click(kSelfTest, QStringLiteral("Option9"));
+        windows.click(kSelfTest, QStringLiteral("cmdStart"));
+    }
+    BenchWindows::settle();
+}
+
+Measurements selfTest(BenchWindows &windows, const Runs &runs) {
+    Measurements figures;
+    figures << timed(
+        "opening Self Test (ms)", runs.opens, kOpenLimit, [&](int) { windows.close(kSelfTest); },
+        [&](int) { windows.open(kSelfTest); });
+    figures << timed(
+        "Self Test Start (ms)", runs.opens, kOpenLimit,
+        [&](int) {
+            windows.close(kSelfTest);
+            windows.open(kSelfTest);
+            BenchWindows::settle();
+        },
+        [&](int) { windows.click(kSelfTest, QStringLiteral("cmdStart")); });
+    windows.close(kSelfTest);
+    windows.open(kSelfTest);
+    figures << timed(
+        "Self Test question (ms)", runs.clicks, kClickLimit, [&](int) { readyForQuestion(windows); },
+        [&](int) { windows.click(kSelfTest, QStringLiteral("cmdDisplay")); });
+    windows.close(kSelfTest);
+    return figures;
+}
+
+} // namespace
+
+Measurements measureStudentSide(BenchWindows &windows, const Runs &runs) {
+    Measurements figures = practice(windows, runs);
+    return figures + selfTest(windows, runs);
+}

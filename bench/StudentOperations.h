@@ -1,0 +1,10 @@
+#pragma once
+
+#include "bench/Measurement.h"
+
+class BenchWindows;
+
+// Medians of what a student does: opening Practice, choosing a type, "Show Problem", "Check
+// Answer", "Show Answer"; opening Self Test, its Start and a question. Each click is timed with
+// the repaint that follows it.
+Measurements measureStudentSide(BenchWindows &windows, const Runs &runs);
