@@ -7,7 +7,6 @@
 #include "library/LineReader.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace {
 QString folderText(const LibraryFolder &folder) { return QDir::toNativeSeparators(folder.dir()); }
@@ -52,15 +51,13 @@ Result<QStringList> ReadListFields(const LibraryFolder &folder, const QString &l
 
 Result<EquationRecord> ReadEquationRecord(const LibraryFolder &folder, const QString &key) {
     const QString fileName = recordFileName(key);
-    const Result<QString> path = folder.pathOf(fileName);
-    if (!path.ok())
-        return Result<EquationRecord>::failure(path.error());
-    if (!QFile::exists(path.value()))
+    const Result<QString> text = folder.readText(fileName);
+    // Asked only after a failed read: the folder is searched once for a record that is there.
+    if (!text.ok() && folder.pathOf(fileName).ok() && !folder.exists(fileName))
         return Result<EquationRecord>::failure(
             QStringLiteral("No equation is stored under \"%1\": the file \"%2\" is not in the library folder %3. "
                            "Choose an equation from the list.")
                 .arg(key, fileName, folderText(folder)));
-    const Result<QString> text = folder.readText(fileName);
     if (!text.ok())
         return Result<EquationRecord>::failure(text.error());
     const QList<FieldValue> fields = FieldReader::allFields(text.value());
