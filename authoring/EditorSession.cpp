@@ -158,11 +158,11 @@ void EditorSession::showEquation() {
         m_view.nameLabelShown[at(slot)] = BoardLayout::slotShown(equation, slot);
 
     m_view.drawn.clear();
-    const Result<NamesTable> table = ReadNamesTable(m_folder);
-    if (!table.ok())
-        return checkSymbolList(table.error());
+    const Result<NamesIndex> names = ReadNamesIndex(m_folder);
+    if (!names.ok())
+        return checkSymbolList(names.error());
     for (int slot = 0; slot < EquationRecord::kSlots; ++slot)
-        m_view.nameLabels[at(slot)] = NameOfSymbol(table.value(), equation.symbol[at(slot)]);
+        m_view.nameLabels[at(slot)] = names.value().nameOf(equation.symbol[at(slot)]);
     m_view.drawn = QStringList{balanceLine(equation)};
 }
 

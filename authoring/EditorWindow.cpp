@@ -39,10 +39,6 @@ void setText(QLineEdit *box, const QString &text) {
     if (box->text() != text)
         box->setText(text);
 }
-void setText(QPlainTextEdit *box, const QString &text) {
-    if (box->toPlainText() != text)
-        box->setPlainText(text);
-}
 } // namespace
 
 EditorWindow::EditorWindow(WindowContext &context, QWidget *parent)
@@ -211,8 +207,8 @@ void EditorWindow::refresh() {
     }
     m_drawn->setText(view.drawn.join(u'\n'));
     m_drawn->adjustSize();
-    setText(m_missingPictures, view.missingPictures);
-    setText(m_sortedNames, view.sortedNames);
+    Controls::showReport(m_missingPictures, view.missingPictures);
+    Controls::showReport(m_sortedNames, view.sortedNames);
 }
 
 void EditorWindow::refreshList() {

@@ -35,9 +35,7 @@ Status failedWrite(const LibraryFolder &folder, const QString &name) {
 }
 
 Status writeLines(const LibraryFolder &folder, const QString &name, const QStringList &lines) {
-    QByteArray bytes;
-    for (const QString &line : lines)
-        bytes += Cp1252::encode(line) + "\r\n";
+    const QByteArray bytes = Cp1252::encodeLines(lines);
     QFile file(folder.dir() + u'/' + name);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush())
         return Status::success();

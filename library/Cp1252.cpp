@@ -29,8 +29,9 @@ QString decode(const QByteArray &bytes) {
 
 QByteArray encode(const QString &text) {
     QByteArray bytes(text.size(), Qt::Uninitialized);
+    char *encoded = bytes.data();
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
+        const char16_t c = text.at(i).unicode();
         char out = '?';
         if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
             out = static_cast<char>(c);
@@ -42,9 +43,15 @@ QByteArray encode(const QString &text) {
                 }
             }
         }
-        bytes[i] = out;
+        encoded[i] = out;
     }
     return bytes;
+}
+
+// Encoded in one piece: a names file has a hundred thousand lines.
+QByteArray encodeLines(const QStringList &lines) {
+    return lines.isEmpty() ? QByteArray()
+                           : encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
 } // namespace Cp1252

@@ -7,60 +7,56 @@
 #include "library/LineReader.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace {
 QString folderText(const LibraryFolder &folder) { return QDir::toNativeSeparators(folder.dir()); }
 
-Result<QStringList> readLines(const LibraryFolder &folder, const QString &listFile) {
-    const Result<QString> text = folder.readText(listFile);
-    if (!text.ok())
-        return Result<QStringList>::failure(text.error());
-    return LineReader::allLines(text.value());
+Result<QStringList> parseLines(const LibraryFolder &, const QString &text) {
+    return LineReader::allLines(text);
 }
 
-Result<QStringList> readFields(const LibraryFolder &folder, const QString &listFile) {
-    const Result<QString> text = folder.readText(listFile);
-    if (!text.ok())
-        return Result<QStringList>::failure(text.error());
+Result<QStringList> parseFields(const LibraryFolder &, const QString &text) {
     QStringList fields;
-    for (const FieldValue &field : FieldReader::allFields(text.value()))
+    for (const FieldValue &field : FieldReader::allFields(text))
         fields.append(field.text());
     return fields;
 }
 
-Result<NamesIndex> readNames(const LibraryFolder &folder, const QString &namesFile) {
-    const Result<QString> text = folder.readText(namesFile);
-    if (!text.ok())
-        return Result<NamesIndex>::failure(text.error());
-    const Result<NamesTable> table = ReadNamesTable(folder, text.value());
+Result<NamesIndex> parseNames(const LibraryFolder &folder, const QString &text) {
+    const Result<NamesTable> table = ReadNamesTable(folder, text);
     if (!table.ok())
         return Result<NamesIndex>::failure(table.error());
     return NamesIndex(table.value());
 }
+
+// The editor appends pairs at every save; only they are read then.
+Result<NamesIndex> extendNames(const LibraryFolder &folder, const NamesIndex &before, const QString &added) {
+    const Result<NamesTable> table = ReadNamesTable(folder, added);
+    if (!table.ok())
+        return Result<NamesIndex>::failure(table.error());
+    return NamesIndex(before.table() + table.value());
+}
 } // namespace
 
 Result<QStringList> LoadEquationList(const LibraryFolder &folder, const QString &listFile) {
-    static FileCache<QStringList> cache;
-    return cache.read(folder, listFile, readLines);
+    static FileCache<QStringList> cache(parseLines);
+    return cache.read(folder, listFile);
 }
 
 Result<QStringList> ReadListFields(const LibraryFolder &folder, const QString &listFile) {
-    static FileCache<QStringList> cache;
-    return cache.read(folder, listFile, readFields);
+    static FileCache<QStringList> cache(parseFields);
+    return cache.read(folder, listFile);
 }
 
 Result<EquationRecord> ReadEquationRecord(const LibraryFolder &folder, const QString &key) {
     const QString fileName = recordFileName(key);
-    const Result<QString> path = folder.pathOf(fileName);
-    if (!path.ok())
-        return Result<EquationRecord>::failure(path.error());
-    if (!QFile::exists(path.value()))
+    const Result<QString> text = folder.readText(fileName);
+    // Asked only after a failed read: the folder is searched once for a record that is there.
+    if (!text.ok() && folder.pathOf(fileName).ok() && !folder.exists(fileName))
         return Result<EquationRecord>::failure(
             QStringLiteral("No equation is stored under \"%1\": the file \"%2\" is not in the library folder %3. "
                            "Choose an equation from the list.")
                 .arg(key, fileName, folderText(folder)));
-    const Result<QString> text = folder.readText(fileName);
     if (!text.ok())
         return Result<EquationRecord>::failure(text.error());
     const QList<FieldValue> fields = FieldReader::allFields(text.value());
@@ -87,8 +83,8 @@ Result<NamesTable> ReadNamesTable(const LibraryFolder &folder) {
 }
 
 Result<NamesIndex> ReadNamesIndex(const LibraryFolder &folder) {
-    static FileCache<NamesIndex> cache;
-    return cache.read(folder, kNamesFile, readNames);
+    static FileCache<NamesIndex> cache(parseNames, extendNames);
+    return cache.read(folder, kNamesFile);
 }
 
 Result<NamesTable> ReadNamesTable(const LibraryFolder &folder, const QString &namesText) {

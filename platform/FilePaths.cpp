@@ -26,10 +26,13 @@ QString resolve(const QString &path) {
     unified.replace(u'\\', u'/');
     const bool absolute = unified.startsWith(u'/');
     const QStringList parts = unified.split(u'/', Qt::SkipEmptyParts);
+    // A path that exists as written is spelt as its entries are, part by part.
+    const bool asWritten = QFileInfo::exists(unified);
     QString result = absolute ? QStringLiteral("/") : QString();
     for (const QString &part : parts) {
         const QString folder = result.isEmpty() ? QStringLiteral(".") : result;
-        const QString entry = (part == u'.' || part == QStringLiteral("..")) ? part : matchEntry(folder, part);
+        const bool keep = asWritten || part == u'.' || part == QStringLiteral("..");
+        const QString entry = keep ? part : matchEntry(folder, part);
         if (!result.isEmpty() && !result.endsWith(u'/'))
             result += u'/';
         result += entry;

@@ -11,13 +11,6 @@
 #include <QHash>
 
 namespace {
-QByteArray encodeLines(const QStringList &lines) {
-    QByteArray bytes;
-    for (const QString &line : lines)
-        bytes += Cp1252::encode(line) + "\r\n";
-    return bytes;
-}
-
 // This program's writes, by real path: see FileState.
 QHash<QString, quint64> &ownWrites() {
     static QHash<QString, quint64> writes;
@@ -136,7 +129,7 @@ Result<QByteArray> LibraryFolder::readBytes(const QString &name) const {
 }
 
 Status LibraryFolder::writeLines(const QString &name, const QStringList &lines) const {
-    return replaceBytes(name, encodeLines(lines));
+    return replaceBytes(name, Cp1252::encodeLines(lines));
 }
 
 Status LibraryFolder::appendLines(const QString &name, const QStringList &lines) const {
@@ -152,7 +145,7 @@ Status LibraryFolder::appendLines(const QString &name, const QStringList &lines)
         if (!bytes.isEmpty() && !bytes.endsWith('\n'))
             bytes += "\r\n";
     }
-    return replaceBytes(name, bytes + encodeLines(lines));
+    return replaceBytes(name, bytes + Cp1252::encodeLines(lines));
 }
 
 Status LibraryFolder::replaceBytes(const QString &name, const QByteArray &bytes) const {

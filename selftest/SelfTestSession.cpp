@@ -83,13 +83,13 @@ Status SelfTestSession::showAnswer() {
 Status SelfTestSession::readCurrentQuestion() {
     const int line = m_state.QuestionOrder.value(m_state.QuestionNumber - 1);
     const QString key = m_state.MasterKeys.value(line);
+    const Result<EquationRecord> record = ReadEquationRecord(m_folder, key);
     const QString fileName = recordFileName(key);
-    if (m_folder.pathOf(fileName).ok() && !m_folder.exists(fileName))
+    if (!record.ok() && m_folder.pathOf(fileName).ok() && !m_folder.exists(fileName))
         return abandon(QStringLiteral("Question %1 of the test cannot be shown: its equation file \"%2\" is "
                                       "missing from the library folder %3.")
                            .arg(m_state.QuestionNumber)
                            .arg(fileName, QDir::toNativeSeparators(m_folder.dir())));
-    const Result<EquationRecord> record = ReadEquationRecord(m_folder, key);
     if (!record.ok())
         return abandon(record.error());
     m_state.CurrentEquation = record.value();

@@ -15,11 +15,6 @@ namespace {
 QFont windowFont() {
     return Twips::font(QStringLiteral("MS Sans Serif"), 8.25);
 }
-
-// The report texts end their lines with CR LF as the files do; the boxes show plain line breaks.
-QString shown(QString text) {
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
 } // namespace
 
 UtilityWindow::UtilityWindow(WindowContext &context, FixedDataFolder data, Printer *printer)
@@ -117,8 +112,8 @@ QPushButton *UtilityWindow::addButton(const char *name, const QString &caption, 
 }
 
 void UtilityWindow::showTexts() {
-    m_lists->setPlainText(shown(m_session.listText()));
-    m_findings->setPlainText(shown(m_session.findingsText()));
+    Controls::showReport(m_lists, m_session.listText());
+    Controls::showReport(m_findings, m_session.findingsText());
 }
 
 void UtilityWindow::addPair() {

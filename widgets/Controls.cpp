@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
 
 namespace {
 template <typename Control> Control *place(Control *control, const QString &name, const QRect &twips) {
@@ -60,6 +61,14 @@ QPlainTextEdit *reportBox(QWidget *parent, const QString &name, const QString &t
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     return box;
+}
+
+void showReport(QPlainTextEdit *box, const QString &text) {
+    const char *const shown = "reportShown";
+    if (!box->document()->isModified() && box->property(shown).toString() == text)
+        return;
+    box->setPlainText(text);
+    box->setProperty(shown, text);
 }
 
 QComboBox *dropDown(QWidget *parent, const QString &name, const QRect &twips, const QFont &font) {

@@ -27,6 +27,10 @@ QRadioButton *option(QWidget *parent, const QString &name, const QString &captio
 QLineEdit *textBox(QWidget *parent, const QString &name, const QString &text, const QRect &twips);
 // A multi-line text box with both scroll bars, for reports and viewed files; lines are not wrapped.
 QPlainTextEdit *reportBox(QWidget *parent, const QString &name, const QString &text, const QRect &twips);
+// Puts `text` (lines ending in LF or CR LF) into a report box, unless the box shows that very text
+// untouched since it was put there: filling a box with tens of thousands of lines takes a good part
+// of a second.
+void showReport(QPlainTextEdit *box, const QString &text);
 // A drop-down list whose text can also be typed; typing never adds an entry.
 QComboBox *dropDown(QWidget *parent, const QString &name, const QRect &twips, const QFont &font);
 } // namespace Controls

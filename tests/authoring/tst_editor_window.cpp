@@ -264,6 +264,14 @@ private slots:
         QCOMPARE(text("Text3"), QString());
         QVERIFY(text("Text6").startsWith("H2" + QString(11, ' ') + "hydrogen"));
         QCOMPARE(text("Text5"), QStringLiteral("end search"));
+
+        // The report boxes are filled again after every operation, also over what was typed there.
+        auto *sorted = find<QPlainTextEdit>("Text6");
+        const QString shown = text("Text6");
+        sorted->moveCursor(QTextCursor::End);
+        QTest::keyClicks(sorted, "typed");
+        click("cmdBlank2");
+        QCOMPARE(text("Text6"), shown);
     }
 };
 

@@ -191,6 +191,44 @@ private slots:
         QCOMPARE(read(), seen);
     }
 
+    // A names file that grew at its end is read from where it was, and must read as it would whole.
+    void grownNamesFileReadsAsAWhole_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<QString>("seen");
+        const QByteArray water("H2O\r\nwater\r\n");
+        QTest::newRow("pairs added") << water << water + "NaCl\r\nsalt\r\n"
+                                     << "H2O=water;NaCl=salt / water, salt";
+        QTest::newRow("a symbol added again") << water << water + "H2O\r\nice\r\n"
+                                              << "H2O=water;H2O=ice / water, ";
+        QTest::newRow("start changed as it grew")
+            << water << QByteArray("H2O\r\nWATER\r\nNaCl\r\nsalt\r\n") << "H2O=WATER;NaCl=salt / WATER, salt";
+        QTest::newRow("last line had no line end") << QByteArray("H2O\r\nwater") << water + "NaCl\r\nsalt\r\n"
+                                                   << "H2O=water;NaCl=salt / water, salt";
+        QTest::newRow("half a pair added") << water << water + "NaCl\r\n"
+                                           << "refused: NaCl";
+    }
+    void grownNamesFileReadsAsAWhole() {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        QFETCH(QString, seen);
+        LibraryFixture library({{"names.txt", before}});
+        QVERIFY(ReadNamesIndex(library.folder()).ok());
+        library.write("names.txt", after);
+        const Result<NamesIndex> names = ReadNamesIndex(library.folder());
+        if (!names.ok()) {
+            QVERIFY2(names.error().contains("NaCl"), qPrintable(names.error()));
+            QCOMPARE(QStringLiteral("refused: NaCl"), seen);
+            return;
+        }
+        QStringList pairs;
+        for (const NamePair &pair : names.value().table())
+            pairs << pair.symbol + "=" + pair.name;
+        QCOMPARE(pairs.join(';') + " / " + names.value().nameOf("H2O") + ", " + names.value().nameOf("NaCl"),
+                 seen);
+        QCOMPARE(ReadNamesTable(library.folder()).value().size(), names.value().table().size());
+    }
+
     void removedFilesAreReported() {
         LibraryFixture library({{"names.txt", "H2O\r\nwater\r\n"}, {"Synthesis.txt", "S1  water\r\n"}});
         QVERIFY(ReadNamesIndex(library.folder()).ok() &&

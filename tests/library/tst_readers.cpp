@@ -62,6 +62,8 @@ private slots:
         QCOMPARE(Cp1252::decode(bytes), QStringLiteral(u"café € –"));
         QCOMPARE(Cp1252::encode(Cp1252::decode(bytes)), bytes);
         QCOMPARE(Cp1252::encode(QStringLiteral(u"→")), QByteArray("?"));
+        QCOMPARE(Cp1252::encodeLines({QStringLiteral(u"café"), QString(), "a, b"}), QByteArray("caf\xE9\r\n\r\na, b\r\n"));
+        QCOMPARE(Cp1252::encodeLines({}), QByteArray());
     }
 
     void typedCoefficient_data() {
