@@ -1,6 +1,7 @@
 #include "widgets/Controls.h"
 
 #include "widgets/CaptionButton.h"
+#include "widgets/ReportFill.h"
 #include "widgets/Twips.h"
 
 #include <QComboBox>
@@ -67,7 +68,7 @@ void showReport(QPlainTextEdit *box, const QString &text) {
     const char *const shown = "reportShown";
     if (!box->document()->isModified() && box->property(shown).toString() == text)
         return;
-    box->setPlainText(text);
+    ReportFill::of(box)->show(text);
     box->setProperty(shown, text);
 }
 

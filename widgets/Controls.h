@@ -28,8 +28,7 @@ QLineEdit *textBox(QWidget *parent, const QString &name, const QString &text, co
 // A multi-line text box with both scroll bars, for reports and viewed files; lines are not wrapped.
 QPlainTextEdit *reportBox(QWidget *parent, const QString &name, const QString &text, const QRect &twips);
 // Puts `text` (lines ending in LF or CR LF) into a report box, unless the box shows that very text
-// untouched since it was put there: filling a box with tens of thousands of lines takes a good part
-// of a second.
+// untouched since it was put there. A long text arrives in pieces between events (ReportFill).
 void showReport(QPlainTextEdit *box, const QString &text);
 // A drop-down list whose text can also be typed; typing never adds an entry.
 QComboBox *dropDown(QWidget *parent, const QString &name, const QRect &twips, const QFont &font);
