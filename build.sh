@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up what a fresh Debian 12 machine lacks, builds Quorvane (Release) into build/, and then
-# starts the program ("run"), runs every test headless ("test") or builds the Debian package
-# build/quorvane_<version>_<arch>.deb ("package").
+# starts the program ("run"), runs every test headless and once more built with sanitizers in
+# build-asan/ ("test"), or builds the Debian package build/quorvane_<version>_<arch>.deb ("package").
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -22,7 +22,14 @@ cmake --build build -j"$(nproc)"
 
 case "${1:-run}" in
   run) exec build/Quorvane/quorvane ;;
-  test) cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" ;;
+  test)
+    (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
+    # The same suite with AddressSanitizer and UndefinedBehaviorSanitizer: any report fails it. The
+    # build runs the picture renderers it makes, so the settings hold for the build as well.
+    export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" UBSAN_OPTIONS=print_stacktrace=1
+    cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON
+    cmake --build build-asan -j"$(nproc)"
+    cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" ;;
   package) cd build && exec cpack -G DEB ;;
   *) echo "usage: $0 [run|test|package]" >&2; exit 2 ;;
 esac
