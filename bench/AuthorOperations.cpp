@@ -24,12 +24,20 @@ constexpr double kAuthorLimit = 100;
 
 const auto nothing = [](int) {};
 
-Measurement timed(const char *what, int runs, const std::function<void(int)> &prepare,
+// A click is timed until the window is ready for the next one; a long report may still be arriving
+// in its box then, and is let finish before the next click.
+Measurement timed(BenchWindows &windows, const char *what, int runs, const std::function<void(int)> &prepare,
                   const std::function<void(int)> &step) {
-    const double median = medianMicroseconds(runs, prepare, [&](int run) {
-        step(run);
-        BenchWindows::settle();
-    });
+    const double median = medianMicroseconds(
+        runs,
+        [&](int run) {
+            windows.finishReports();
+            prepare(run);
+        },
+        [&](int run) {
+            step(run);
+            BenchWindows::settle();
+        });
     report(what, runs, median);
     return {QString::fromLatin1(what), median / 1000, kAuthorLimit};
 }
@@ -53,13 +61,13 @@ Measurements editor(BenchWindows &windows, const Runs &runs) {
     ChildWindow *editor = windows.open(kEditor);
     const auto click = [&](const char *control) { windows.click(kEditor, QLatin1String(control)); };
     Measurements figures;
-    figures << timed("editor: choosing a group (ms)", runs.operations, nothing,
+    figures << timed(windows, "editor: choosing a group (ms)", runs.operations, nothing,
                      [&](int run) { windows.click(kEditor, QStringLiteral("Option%1").arg(run % 5 + 1)); });
     click("Option5");
     auto *list = editor->findChild<QComboBox *>(QStringLiteral("Combo1"));
     figures << timed(
-        "editor: Show (ms)", runs.operations, [&](int run) { list->setCurrentIndex(run % list->count()); },
-        [&](int) { click("cmdShow"); });
+        windows, "editor: Show (ms)", runs.operations,
+        [&](int run) { list->setCurrentIndex(run % list->count()); }, [&](int) { click("cmdShow"); });
 
     QStringList symbols;
     const QStringList titles =
@@ -69,13 +77,13 @@ Measurements editor(BenchWindows &windows, const Runs &runs) {
             record.ok())
             symbols << record.value().symbol[0];
     figures << timed(
-        "editor: Save (ms)", runs.operations,
+        windows, "editor: Save (ms)", runs.operations,
         [&](int run) {
             click("cmdBlank2");
             typeEquation(editor, symbols, run);
         },
         [&](int) { click("cmdMakeFile1"); });
-    figures << timed("editor: Sort/Missing (ms)", runs.operations, nothing,
+    figures << timed(windows, "editor: Sort/Missing (ms)", runs.operations, nothing,
                      [&](int) { click("cmdCheckList"); });
     windows.close(kEditor);
     return figures;
@@ -97,14 +105,14 @@ Measurements utilities(BenchWindows &windows, const Runs &runs) {
         return {};
     ChildWindow *window = windows.open(kUtilities);
     const auto button = [&](const char *what, const char *control) {
-        return timed(what, runs.operations, nothing,
+        return timed(windows, what, runs.operations, nothing,
                      [&](int) { windows.click(kUtilities, QLatin1String(control)); });
     };
     Measurements figures;
     figures << button("utility: Make Name BAK (ms)", "cmdBackup");
     figures << button("utility: Restore Name BAK (ms)", "cmdRestore");
     figures << timed(
-        "utility: File Info (ms)", runs.operations,
+        windows, "utility: File Info (ms)", runs.operations,
         [&](int run) {
             type(window, QStringLiteral("Text1"), QStringLiteral("Xx%1").arg(run));
             type(window, QStringLiteral("Text2"), QStringLiteral("added compound %1").arg(run));
@@ -112,6 +120,11 @@ Measurements utilities(BenchWindows &windows, const Runs &runs) {
         [&](int) { windows.click(kUtilities, QStringLiteral("cmdFileInfo")); });
     windows.click(kUtilities, QStringLiteral("Option3"));
     figures << button("utility: Sort Name File by name (ms)", "cmdSort");
+    figures << timed(windows, "utility: Sort Name File by name, list all in (ms)", runs.operations, nothing,
+                     [&](int) {
+                         windows.click(kUtilities, QStringLiteral("cmdSort"));
+                         windows.finishReports();
+                     });
     windows.click(kUtilities, QStringLiteral("Option4"));
     figures << button("utility: Sort Name File by symbol (ms)", "cmdSort");
     figures << button("utility: Find Duplicates (ms)", "cmdFindDuplicates");
@@ -139,9 +152,9 @@ Measurements pageLayouts(BenchWindows &windows, const Runs &runs) {
             records.insert(EquationKey(line), LineReader::allLines(record.value()));
     const QStringList names = LineReader::allLines(folder.readText(kNamesFile).value());
     const QDate today = QDate::currentDate();
-    return {timed("page layout: equation list (ms)", runs.operations, nothing,
+    return {timed(windows, "page layout: equation list (ms)", runs.operations, nothing,
                   [&](int) { PrintLayout::equationList(master, records, today); }),
-            timed("page layout: chemical names list (ms)", runs.operations, nothing,
+            timed(windows, "page layout: chemical names list (ms)", runs.operations, nothing,
                   [&](int) { PrintLayout::namesList(names, today); })};
 }
 

@@ -3,6 +3,7 @@
 #include "app/WindowCatalog.h"
 #include "utilities/UtilityWindow.h"
 #include "widgets/ChildWindow.h"
+#include "widgets/ReportFill.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -31,6 +32,12 @@ BenchWindows::BenchWindows(const LibraryFolder &folder)
 void BenchWindows::settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+void BenchWindows::finishReports() {
+    for (const ReportFill *fill : m_main.findChildren<ReportFill *>())
+        while (fill->filling())
+            QCoreApplication::processEvents();
 }
 
 ChildWindow *BenchWindows::open(const QString &windowName) {

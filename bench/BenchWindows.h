@@ -21,6 +21,9 @@ public:
 
     // Handles what is pending, repaints included, as the event loop would before the next click.
     static void settle();
+    // Waits until every report box holds all its text: a long report arrives in pieces between
+    // events, after the click that made it.
+    void finishReports();
     ChildWindow *open(const QString &windowName);
     void close(const QString &windowName);
     // Clicks the named control of an open window (a button, an option).

@@ -38,7 +38,8 @@ private slots:
         QTest::newRow("one piece exactly") << numberedLines(ReportFill::kLinesAtOnce, "\n") << false;
         QTest::newRow("long, LF") << numberedLines(5 * ReportFill::kLinesAtOnce + 7, "\n") << true;
         QTest::newRow("long, CR LF") << numberedLines(3 * ReportFill::kLinesAtOnce, "\r\n") << true;
-        QTest::newRow("long, last line open") << numberedLines(ReportFill::kLinesAtOnce * 2, "\n") + "end" << true;
+        QTest::newRow("long, last line open")
+            << numberedLines(ReportFill::kLinesAtOnce * 2, "\n") + "end" << true;
     }
     void longReportArrivesWhole() {
         QFETCH(QString, text);
@@ -63,7 +64,8 @@ private slots:
         Controls::showReport(box, numberedLines(4 * ReportFill::kLinesAtOnce, "\n"));
         QCoreApplication::processEvents();
         QVERIFY(ReportFill::of(box)->filling());
-        const QString second = QString(numberedLines(3 * ReportFill::kLinesAtOnce, "\n")).replace("line", "pair");
+        const QString second =
+            QString(numberedLines(3 * ReportFill::kLinesAtOnce, "\n")).replace("line", "pair");
         Controls::showReport(box, second);
         QCOMPARE(filled(box), shownAtOnce(second));
     }
