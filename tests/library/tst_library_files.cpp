@@ -7,6 +7,10 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
+#include <filesystem>
+#include <functional>
+
 namespace {
 // What stands in the library folder under the name a row reads or writes.
 enum class Entry { Nothing, LinkOut, LinkToZeroDevice, DanglingLinkOut, Fifo, Oversized };
@@ -33,6 +37,38 @@ private slots:
         const QString expected = library.path("names.txt");
         QCOMPARE(FilePaths::resolve(library.folder().dir() + "\\NAMES.txt"), expected);
         QCOMPARE(FilePaths::resolve(library.folder().dir() + "/Names.TXT"), expected);
+    }
+
+    // The folder's listing is kept between look-ups; every change of its entries must be seen at
+    // the next one, also a change that leaves the folder's time as it was within two seconds.
+    void changedEntriesAreSeenAtTheNextLookUp_data() {
+        QTest::addColumn<int>("folderAgeSeconds");
+        QTest::addColumn<bool>("keepFolderTime");
+        QTest::newRow("folder untouched for an hour") << 3600 << false;
+        QTest::newRow("folder changed a second ago, its time kept") << 1 << true;
+    }
+    void changedEntriesAreSeenAtTheNextLookUp() {
+        QFETCH(int, folderAgeSeconds);
+        QFETCH(bool, keepFolderTime);
+        LibraryFixture library({{"names.txt", "x"}});
+        const std::filesystem::path folder = library.folder().dir().toStdString();
+        const auto folderTime =
+            std::filesystem::file_time_type::clock::now() - std::chrono::seconds(folderAgeSeconds);
+        const auto change = [&](const std::function<void()> &step) {
+            std::filesystem::last_write_time(folder, folderTime);
+            step();
+            if (keepFolderTime)
+                std::filesystem::last_write_time(folder, folderTime);
+        };
+        const QString asked = library.folder().dir() + "/Water.BMP";
+        change([] {});
+        QCOMPARE(FilePaths::resolve(asked), asked);
+        change([&] { QVERIFY(QFile(library.path("water.bmp")).open(QIODevice::WriteOnly)); });
+        QCOMPARE(FilePaths::resolve(asked), library.path("water.bmp"));
+        change([&] { QVERIFY(QFile::rename(library.path("water.bmp"), library.path("WATER.bmp"))); });
+        QCOMPARE(FilePaths::resolve(asked), library.path("WATER.bmp"));
+        change([&] { QVERIFY(QFile::remove(library.path("WATER.bmp"))); });
+        QCOMPARE(FilePaths::resolve(asked), asked);
     }
 
     void plainFileNames_data() {
