@@ -12,7 +12,9 @@
 #include <QSet>
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
+#include <vector>
 
 namespace {
 const QString &keyOf(const NamePair &pair, NamesKey key) {
@@ -77,14 +79,19 @@ Status WriteNamePairs(const LibraryFolder &folder, const QString &fileName, cons
 
 void SortNamePairs(NamesTable &pairs, NamesKey key) {
     // The keys are encoded once; QByteArray compares bytes unsigned, as the code page orders them.
-    QList<std::pair<QByteArray, NamePair>> keyed;
-    keyed.reserve(pairs.size());
+    // Positions are sorted rather than the pairs themselves: they move for a fraction of the cost.
+    QList<QByteArray> keys;
+    keys.reserve(pairs.size());
     for (const NamePair &pair : pairs)
-        keyed.append({Cp1252::encode(keyOf(pair, key)), pair});
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
-    for (qsizetype i = 0; i < keyed.size(); ++i)
-        pairs[i] = keyed[i].second;
+        keys.append(Cp1252::encode(keyOf(pair, key)));
+    std::vector<qsizetype> order(static_cast<std::size_t>(pairs.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return keys[a] < keys[b]; });
+    NamesTable sorted;
+    sorted.reserve(pairs.size());
+    for (const qsizetype at : order)
+        sorted.append(pairs[at]);
+    pairs = std::move(sorted);
 }
 
 NamesTable DropRepeatedSymbols(const NamesTable &pairs) {
@@ -96,17 +103,23 @@ NamesTable DropRepeatedSymbols(const NamesTable &pairs) {
 }
 
 QStringList IndexLines(const NamesTable &pairs, NamesKey key) {
+    const QLatin1String gap("                    "); // 20 blanks
     QStringList lines;
     lines.reserve(pairs.size());
-    for (const NamePair &pair : pairs)
-        lines.append(keyOf(pair, key) + QString(20, u' ') + otherOf(pair, key));
+    for (const NamePair &pair : pairs) {
+        const QString &first = keyOf(pair, key), &second = otherOf(pair, key);
+        QString line;
+        line.reserve(first.size() + gap.size() + second.size());
+        lines.append(line.append(first).append(gap).append(second));
+    }
     return lines;
 }
 
 QString DisplayList(const NamesTable &pairs, NamesKey key) {
+    const QLatin1String gap("           "); // 11 blanks
     QString list;
     for (const NamePair &pair : pairs)
-        list += keyOf(pair, key) + QString(11, u' ') + otherOf(pair, key) + QStringLiteral("\r\n");
+        list.append(keyOf(pair, key)).append(gap).append(otherOf(pair, key)).append(QLatin1String("\r\n"));
     return list;
 }
 
@@ -123,6 +136,9 @@ NamesTable PairsWithoutPicture(const LibraryFolder &folder, const NamesTable &pa
 QString FindingsText(const NamesTable &pairs) {
     QString text;
     for (const NamePair &pair : pairs)
-        text += pair.symbol + QStringLiteral("\r\n") + pair.name + QStringLiteral("\r\n");
+        text.append(pair.symbol)
+            .append(QLatin1String("\r\n"))
+            .append(pair.name)
+            .append(QLatin1String("\r\n"));
     return text;
 }
