@@ -3,8 +3,17 @@
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
+
+#include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <cstring>
+#include <dirent.h>
+#include <strings.h>
+#endif
 
 namespace {
 // A folder's entries by their case-folded names; where several differ only in case, the first in
@@ -28,30 +37,75 @@ Listing listed(const QString &folder, const QDateTime &modified) {
 
 // Listing a library folder of thousands of entries for every name asked for, a missing picture
 // say, would cost more than a click may take. So a listing is kept while the folder's modification
-// time stays what it was, which every added, removed or renamed entry changes. A listing taken
-// less than two seconds after that time is used once and not kept: FAT and many network shares
-// keep times only to two seconds, so an entry added in that window could leave the time as it was.
-const Listing &listingOf(const QString &folder) {
+// time stays what it was, which every added, removed or renamed entry changes. A folder changed
+// less than two seconds ago is not listed for keeping: FAT and many network shares keep times only
+// to two seconds, so an entry added in that window could leave the time as it was.
+const Listing *keptListing(const QString &folder) {
     static QHash<QString, Listing> kept;
-    static Listing once;
     const QDateTime modified = QFileInfo(folder).lastModified();
     const auto found = kept.constFind(folder);
     if (found != kept.cend() && modified.isValid() && found->modified == modified)
-        return *found;
+        return &*found;
     kept.remove(folder);
-    once = listed(folder, modified);
     if (!modified.isValid() || modified.secsTo(QDateTime::currentDateTime()) < 2)
-        return once;
+        return nullptr;
     constexpr qsizetype kFoldersKept = 4;
     if (kept.size() >= kFoldersKept)
         kept.clear();
-    return *kept.insert(folder, once);
+    return &*kept.insert(folder, listed(folder, modified));
+}
+
+#ifdef Q_OS_UNIX
+bool isAscii(const char *text, std::size_t length) {
+    return std::all_of(text, text + length, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+#endif
+
+// The first entry, in the folder's own order, whose name differs from `name` at most in letter
+// case; `name` when there is none.
+QString scannedEntry(const QString &folder, const QString &name) {
+#ifdef Q_OS_UNIX
+    // With the system's own calls, and names in ASCII compared as bytes: Qt's iterator makes a
+    // file-information object for every entry, several times the cost in a folder of thousands.
+    const QByteArray wanted = QFile::encodeName(name);
+    const bool wantedInAscii = isAscii(wanted.constData(), static_cast<std::size_t>(wanted.size()));
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return name;
+    QString found = name;
+    while (const dirent *entry = ::readdir(dir)) {
+        const char *entryName = entry->d_name;
+        if (std::strcmp(entryName, ".") == 0 || std::strcmp(entryName, "..") == 0)
+            continue;
+        const std::size_t length = std::strlen(entryName);
+        const bool same = wantedInAscii && isAscii(entryName, length)
+                              ? length == static_cast<std::size_t>(wanted.size()) &&
+                                    ::strncasecmp(entryName, wanted.constData(), length) == 0
+                              : QFile::decodeName(entryName).compare(name, Qt::CaseInsensitive) == 0;
+        if (same) {
+            found = QFile::decodeName(entryName);
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found;
+#else
+    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (entries.hasNext()) {
+        entries.next();
+        if (entries.fileName().compare(name, Qt::CaseInsensitive) == 0)
+            return entries.fileName();
+    }
+    return name;
+#endif
 }
 
 QString matchEntry(const QString &folder, const QString &name) {
     if (QFileInfo::exists(folder + u'/' + name))
         return name;
-    return listingOf(folder).byFoldedName.value(name.toCaseFolded(), name);
+    if (const Listing *listing = keptListing(folder))
+        return listing->byFoldedName.value(name.toCaseFolded(), name);
+    return scannedEntry(folder, name);
 }
 } // namespace
 

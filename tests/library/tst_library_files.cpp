@@ -39,6 +39,44 @@ private slots:
         QCOMPARE(FilePaths::resolve(library.folder().dir() + "/Names.TXT"), expected);
     }
 
+    // A name is matched alike whether the folder was just changed (it is read through) or has been
+    // quiet (its listing is kept).
+    void namesMatchInAnyLetterCase_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("found");
+        for (const bool quiet : {false, true}) {
+            const char *folder = quiet ? "quiet folder" : "folder just changed";
+            QTest::addRow("%s, ASCII", folder) << "NaCl.bmp"
+                                               << "nacl.BMP"
+                                               << "NaCl.bmp";
+            QTest::addRow("%s, letters beyond ASCII", folder) << "Äther.bmp"
+                                                              << "äTHER.bmp"
+                                                              << "Äther.bmp";
+            QTest::addRow("%s, ASCII asked, none there", folder) << "NaCl.bmp"
+                                                                 << "NaCl2.bmp"
+                                                                 << "NaCl2.bmp";
+            QTest::addRow("%s, same length, other letters", folder) << "NaCl.bmp"
+                                                                    << "NaCI.bmp"
+                                                                    << "NaCI.bmp";
+            QTest::addRow("%s, blank in the name", folder) << "CN3 .dat"
+                                                           << "cn3 .DAT"
+                                                           << "CN3 .dat";
+        }
+    }
+    void namesMatchInAnyLetterCase() {
+        QFETCH(QString, entry);
+        QFETCH(QString, asked);
+        QFETCH(QString, found);
+        LibraryFixture library({{entry, "x"}});
+        const bool quiet = QByteArray(QTest::currentDataTag()).startsWith("quiet");
+        const auto age = std::chrono::seconds(quiet ? 3600 : 0);
+        std::filesystem::last_write_time(library.folder().dir().toStdString(),
+                                         std::filesystem::file_time_type::clock::now() - age);
+        QCOMPARE(FilePaths::resolve(library.folder().dir() + u'/' + asked),
+                 library.folder().dir() + u'/' + found);
+    }
+
     // The folder's listing is kept between look-ups; every change of its entries must be seen at
     // the next one, also a change that leaves the folder's time as it was within two seconds.
     void changedEntriesAreSeenAtTheNextLookUp_data() {
