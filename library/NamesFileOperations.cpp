@@ -6,10 +6,8 @@
 #include "platform/FilePaths.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 
 #include <algorithm>
 #include <numeric>
@@ -22,20 +20,6 @@ const QString &keyOf(const NamePair &pair, NamesKey key) {
 }
 const QString &otherOf(const NamePair &pair, NamesKey key) {
     return key == NamesKey::Symbol ? pair.name : pair.symbol;
-}
-
-// The names of the folder's entries, case-folded, from one walk through the folder: a picture
-// whose name is not among them cannot open, and asking the folder for each of tens of thousands
-// of such names would walk it every time.
-QSet<QString> foldedEntries(const LibraryFolder &folder) {
-    QSet<QString> entries;
-    QDirIterator entry(FilePaths::resolve(folder.dir()),
-                       QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (entry.hasNext()) {
-        entry.next();
-        entries.insert(entry.fileName().toCaseFolded());
-    }
-    return entries;
 }
 
 bool pictureOpens(const LibraryFolder &folder, const QString &symbol) {
@@ -124,7 +108,9 @@ QString DisplayList(const NamesTable &pairs, NamesKey key) {
 }
 
 NamesTable PairsWithoutPicture(const LibraryFolder &folder, const NamesTable &pairs) {
-    const QSet<QString> entries = foldedEntries(folder);
+    // One walk through the folder: a picture whose name is not among its entries cannot open, and
+    // asking the folder for each of tens of thousands of such names would walk it every time.
+    const QHash<QString, QString> entries = FilePaths::entriesByFoldedName(FilePaths::resolve(folder.dir()));
     NamesTable missing;
     for (const NamePair &pair : pairs)
         if (!entries.contains(compoundPictureName(pair.symbol).toCaseFolded()) ||

@@ -16,24 +16,10 @@
 #endif
 
 namespace {
-// A folder's entries by their case-folded names; where several differ only in case, the first in
-// the folder's own order.
 struct Listing {
     QDateTime modified;
     QHash<QString, QString> byFoldedName;
 };
-
-Listing listed(const QString &folder, const QDateTime &modified) {
-    Listing listing{modified, {}};
-    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (entries.hasNext()) {
-        entries.next();
-        const QString folded = entries.fileName().toCaseFolded();
-        if (!listing.byFoldedName.contains(folded))
-            listing.byFoldedName.insert(folded, entries.fileName());
-    }
-    return listing;
-}
 
 // Listing a library folder of thousands of entries for every name asked for, a missing picture
 // say, would cost more than a click may take. So a listing is kept while the folder's modification
@@ -52,7 +38,7 @@ const Listing *keptListing(const QString &folder) {
     constexpr qsizetype kFoldersKept = 4;
     if (kept.size() >= kFoldersKept)
         kept.clear();
-    return &*kept.insert(folder, listed(folder, modified));
+    return &*kept.insert(folder, Listing{modified, FilePaths::entriesByFoldedName(folder)});
 }
 
 #ifdef Q_OS_UNIX
@@ -128,6 +114,18 @@ QString resolve(const QString &path) {
         result += entry;
     }
     return result;
+}
+
+QHash<QString, QString> entriesByFoldedName(const QString &folder) {
+    QHash<QString, QString> entries;
+    QDirIterator entry(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (entry.hasNext()) {
+        entry.next();
+        const QString folded = entry.fileName().toCaseFolded();
+        if (!entries.contains(folded))
+            entries.insert(folded, entry.fileName());
+    }
+    return entries;
 }
 
 bool isPlainFileName(const QString &name) {
