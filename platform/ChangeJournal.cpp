@@ -1,11 +1,9 @@
 #include "platform/ChangeJournal.h"
 
-#include "platform/FilePaths.h"
 #include "platform/LibraryFolder.h"
 
 #include <QDataStream>
 #include <QDir>
-#include <QFileInfo>
 
 #include <optional>
 
@@ -50,13 +48,6 @@ std::optional<QList<Earlier>> parsed(const QByteArray &data) {
     return files;
 }
 
-// The note is only ever written under its own spelling, so it is first looked for as spelt: asking
-// for it in any letter case walks the whole library folder, before every change.
-bool noted(const LibraryFolder &folder) {
-    return QFileInfo::exists(FilePaths::resolve(folder.dir()) + u'/' + ChangeJournal::kFileName) &&
-           folder.exists(ChangeJournal::kFileName);
-}
-
 Status putBack(const LibraryFolder &folder, const Earlier &file) {
     if (!file.bytes)
         return folder.remove(file.name);
@@ -89,7 +80,7 @@ Status end(const LibraryFolder &folder) {
 }
 
 Status rollBack(const LibraryFolder &folder) {
-    if (!noted(folder))
+    if (!folder.exists(kFileName))
         return Status::success();
     const Result<QByteArray> data = folder.readBytes(kFileName);
     if (!data.ok())

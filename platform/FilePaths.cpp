@@ -76,13 +76,7 @@ QString scannedEntry(const QString &folder, const QString &name) {
     ::closedir(dir);
     return found;
 #else
-    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (entries.hasNext()) {
-        entries.next();
-        if (entries.fileName().compare(name, Qt::CaseInsensitive) == 0)
-            return entries.fileName();
-    }
-    return name;
+    return FilePaths::entriesByFoldedName(folder).value(name.toCaseFolded(), name);
 #endif
 }
 
