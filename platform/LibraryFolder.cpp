@@ -41,8 +41,14 @@ Result<QString> LibraryFolder::pathOf(const QString &name) const {
                 "names such as CON, NUL and COM1 for devices and allows none of * ? \" < > | in a "
                 "file name, nor a dot or blank at its end. Choose another name.")
                 .arg(name, folder));
-    const QString path = FilePaths::resolve(m_dir + u'/' + name);
-    const QFileInfo entry(path);
+    // A name spelt as the entry is (nearly always) costs one look at the file; only one that is not
+    // there as written is matched against the folder's entries in any letter case.
+    QString path = m_dir.endsWith(u'/') ? m_dir + name : m_dir + u'/' + name;
+    QFileInfo entry(path);
+    if (!entry.isSymLink() && !entry.exists()) {
+        path = FilePaths::resolve(path);
+        entry = QFileInfo(path);
+    }
     if (entry.isSymLink())
         return linkTarget(name, path);
     if (entry.exists() && !entry.isFile())
@@ -104,8 +110,14 @@ Result<QByteArray> LibraryFolder::readBytes(const QString &name) const {
     if (!path.ok())
         return Result<QByteArray>::failure(path.error());
     const QString folder = QDir::toNativeSeparators(m_dir);
-    // Measured before opening: the whole file is held in memory.
-    const qint64 size = QFileInfo(path.value()).size();
+    QFile file(path.value());
+    if (!file.open(QIODevice::ReadOnly))
+        return Result<QByteArray>::failure(
+            QStringLiteral("The file \"%1\" is missing from the library folder %2 or cannot be read. "
+                           "Restore it from the program's library and try again.")
+                .arg(name, folder));
+    // Measured before reading: the whole file is held in memory.
+    const qint64 size = file.size();
     if (size > kLargestTextFile)
         return Result<QByteArray>::failure(
             QStringLiteral("The file \"%1\" in the library folder %2 holds %3 MB, far more than any library "
@@ -113,14 +125,8 @@ Result<QByteArray> LibraryFolder::readBytes(const QString &name) const {
                 .arg(name, folder)
                 .arg(size / (1024 * 1024))
                 .arg(kLargestTextFile / (1024 * 1024)));
-    QFile file(path.value());
-    if (!file.open(QIODevice::ReadOnly))
-        return Result<QByteArray>::failure(
-            QStringLiteral("The file \"%1\" is missing from the library folder %2 or cannot be read. "
-                           "Restore it from the program's library and try again.")
-                .arg(name, folder));
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError || bytes.size() < file.size())
+    if (file.error() != QFileDevice::NoError || bytes.size() < size)
         return Result<QByteArray>::failure(
             QStringLiteral("The file \"%1\" in the library folder %2 could not be read to its end (%3), so "
                            "none of it was used. Check the drive and try again.")
