@@ -14,9 +14,23 @@ char16_t toUnicode(unsigned char byte) {
         return kHighControls[byte - 0x80];
     return byte;
 }
+char fromUnicode(char16_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<char>(c);
+    for (int k = 0; k < 32; ++k)
+        if (kHighControls[k] == c || (kHighControls[k] == 0 && c == 0x80 + k))
+            return static_cast<char>(0x80 + k);
+    return '?';
+}
 } // namespace
 
 namespace Cp1252 {
+
+char *encodeInto(QStringView text, char *out) {
+    for (const QChar c : text)
+        *out++ = fromUnicode(c.unicode());
+    return out;
+}
 
 QString decode(const QByteArray &bytes) {
     // Latin-1 agrees with the code page but for 0x80..0x9F, which are mended afterwards.
@@ -29,29 +43,23 @@ QString decode(const QByteArray &bytes) {
 
 QByteArray encode(const QString &text) {
     QByteArray bytes(text.size(), Qt::Uninitialized);
-    char *encoded = bytes.data();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
-        char out = '?';
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            out = static_cast<char>(c);
-        } else {
-            for (int k = 0; k < 32; ++k) {
-                if (kHighControls[k] == c || (kHighControls[k] == 0 && c == 0x80 + k)) {
-                    out = static_cast<char>(0x80 + k);
-                    break;
-                }
-            }
-        }
-        encoded[i] = out;
-    }
+    encodeInto(text, bytes.data());
     return bytes;
 }
 
-// Encoded in one piece: a names file has a hundred thousand lines.
+// Encoded straight into one buffer of the final size: a names file has a hundred thousand lines.
 QByteArray encodeLines(const QStringList &lines) {
-    return lines.isEmpty() ? QByteArray()
-                           : encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    qsizetype size = 0;
+    for (const QString &line : lines)
+        size += line.size() + 2;
+    QByteArray bytes(size, Qt::Uninitialized);
+    char *out = bytes.data();
+    for (const QString &line : lines) {
+        out = encodeInto(line, out);
+        *out++ = '\r';
+        *out++ = '\n';
+    }
+    return bytes;
 }
 
 } // namespace Cp1252

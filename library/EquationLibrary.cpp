@@ -9,7 +9,9 @@
 #include <QDir>
 
 namespace {
-QString folderText(const LibraryFolder &folder) { return QDir::toNativeSeparators(folder.dir()); }
+QString folderText(const LibraryFolder &folder) {
+    return QDir::toNativeSeparators(folder.dir());
+}
 
 Result<QStringList> parseLines(const LibraryFolder &, const QString &text) {
     return LineReader::allLines(text);
@@ -54,8 +56,9 @@ Result<EquationRecord> ReadEquationRecord(const LibraryFolder &folder, const QSt
     // Asked only after a failed read: the folder is searched once for a record that is there.
     if (!text.ok() && folder.pathOf(fileName).ok() && !folder.exists(fileName))
         return Result<EquationRecord>::failure(
-            QStringLiteral("No equation is stored under \"%1\": the file \"%2\" is not in the library folder %3. "
-                           "Choose an equation from the list.")
+            QStringLiteral(
+                "No equation is stored under \"%1\": the file \"%2\" is not in the library folder %3. "
+                "Choose an equation from the list.")
                 .arg(key, fileName, folderText(folder)));
     if (!text.ok())
         return Result<EquationRecord>::failure(text.error());
@@ -133,9 +136,11 @@ Result<int> WriteMasterList(const LibraryFolder &folder, MasterListSeparators se
     return fieldCount;
 }
 
-QString compoundPictureName(const QString &symbol) { return symbol + QStringLiteral(".bmp"); }
+QString compoundPictureName(const QString &symbol) {
+    return symbol + kPictureEnding;
+}
 
 QString numberPictureName(double coefficient) {
     const QString digits = QString::number(coefficient);
-    return digits.right(coefficient < 10 ? 1 : 2) + QStringLiteral(".bmp");
+    return digits.right(coefficient < 10 ? 1 : 2) + kPictureEnding;
 }

@@ -17,6 +17,8 @@
 inline const QString kNamesFile = QStringLiteral("names.txt");
 inline const QString kMasterListFile = QStringLiteral("Master.txt");
 inline const QString kSelectAnEquation = QStringLiteral("Select An Equation");
+// What every picture's file name ends with.
+inline const QString kPictureEnding = QStringLiteral(".bmp");
 
 // Every line of a list file, whole, in file order (commas stay inside their line).
 Result<QStringList> LoadEquationList(const LibraryFolder &folder, const QString &listFile);

@@ -2,9 +2,13 @@
 
 #include "library/PortableFileName.h"
 
-QString EquationKey(const QString &title) { return title.left(4); }
+QString EquationKey(const QString &title) {
+    return title.left(4);
+}
 
-QString recordFileName(const QString &key) { return key + QStringLiteral(".dat"); }
+QString recordFileName(const QString &key) {
+    return key + QStringLiteral(".dat");
+}
 
 Result<QString> checkedRecordFileName(const QString &title) {
     const QString key = EquationKey(title);

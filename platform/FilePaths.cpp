@@ -45,35 +45,41 @@ const Listing *keptListing(const QString &folder) {
 bool isAscii(const char *text, std::size_t length) {
     return std::all_of(text, text + length, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
+
+// Calls `visit` with each entry's name as the system spells it, in the folder's own order, until it
+// returns false. With the system's own calls: Qt's iterator makes a file-information object for
+// every entry, several times the cost in a folder of thousands.
+template <typename Visit> void walkEntries(const QString &folder, Visit visit) {
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return;
+    while (const dirent *entry = ::readdir(dir)) {
+        const char *name = entry->d_name;
+        if (std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0 && !visit(name))
+            break;
+    }
+    ::closedir(dir);
+}
 #endif
 
 // The first entry, in the folder's own order, whose name differs from `name` at most in letter
 // case; `name` when there is none.
 QString scannedEntry(const QString &folder, const QString &name) {
 #ifdef Q_OS_UNIX
-    // With the system's own calls, and names in ASCII compared as bytes: Qt's iterator makes a
-    // file-information object for every entry, several times the cost in a folder of thousands.
+    // Names in ASCII are compared as bytes.
     const QByteArray wanted = QFile::encodeName(name);
     const bool wantedInAscii = isAscii(wanted.constData(), static_cast<std::size_t>(wanted.size()));
-    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
-    if (!dir)
-        return name;
     QString found = name;
-    while (const dirent *entry = ::readdir(dir)) {
-        const char *entryName = entry->d_name;
-        if (std::strcmp(entryName, ".") == 0 || std::strcmp(entryName, "..") == 0)
-            continue;
+    walkEntries(folder, [&](const char *entryName) {
         const std::size_t length = std::strlen(entryName);
         const bool same = wantedInAscii && isAscii(entryName, length)
                               ? length == static_cast<std::size_t>(wanted.size()) &&
                                     ::strncasecmp(entryName, wanted.constData(), length) == 0
                               : QFile::decodeName(entryName).compare(name, Qt::CaseInsensitive) == 0;
-        if (same) {
+        if (same)
             found = QFile::decodeName(entryName);
-            break;
-        }
-    }
-    ::closedir(dir);
+        return !same;
+    });
     return found;
 #else
     return FilePaths::entriesByFoldedName(folder).value(name.toCaseFolded(), name);
@@ -112,13 +118,23 @@ QString resolve(const QString &path) {
 
 QHash<QString, QString> entriesByFoldedName(const QString &folder) {
     QHash<QString, QString> entries;
+    const auto add = [&entries](const QString &name) {
+        const QString folded = name.toCaseFolded();
+        if (!entries.contains(folded))
+            entries.insert(folded, name);
+    };
+#ifdef Q_OS_UNIX
+    walkEntries(folder, [&](const char *name) {
+        add(QFile::decodeName(name));
+        return true;
+    });
+#else
     QDirIterator entry(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (entry.hasNext()) {
         entry.next();
-        const QString folded = entry.fileName().toCaseFolded();
-        if (!entries.contains(folded))
-            entries.insert(folded, entry.fileName());
+        add(entry.fileName());
     }
+#endif
     return entries;
 }
 

@@ -138,11 +138,17 @@ private slots:
     }
 
     void findsPairsWithoutPicture() {
-        LibraryFixture library({{"NaCl.bmp", "BM"}, {"h2o.bmp", "BM"}, {"names.txt", ""}});
+        LibraryFixture library({{"NaCl.bmp", "BM"},
+                                {"h2o.bmp", "BM"},
+                                {"CuSO4.BMP", "BM"},
+                                {QStringLiteral("\u00C4rz.bmp"), "BM"},
+                                {"names.txt", ""}});
         QDir(library.folder().dir()).mkdir("Dir.bmp");
         const NamesTable missing = PairsWithoutPicture(
-            library.folder(), pairs("NaCl=salt;H2O=water;CO2=gas;Dir=folder;../NaCl=outside;=none"));
-        QCOMPARE(shorthand(missing), QStringLiteral("CO2=gas;Dir=folder;../NaCl=outside;=none"));
+            library.folder(),
+            pairs(QStringLiteral("NaCl=salt;H2O=water;cuso4=blue;\u00E4RZ=ore;\u00C4r=part;CO2=gas;"
+                                 "Dir=folder;../NaCl=outside;=none")));
+        QCOMPARE(shorthand(missing), QStringLiteral("\u00C4r=part;CO2=gas;Dir=folder;../NaCl=outside;=none"));
         QCOMPARE(FindingsText(pairs("CO2=gas;Dir=a, b")), QStringLiteral("CO2\r\ngas\r\nDir\r\na, b\r\n"));
         QCOMPARE(FindingsText({}), QString());
     }
