@@ -208,7 +208,7 @@ void EditorSession::sortNames() {
     const NamesTable kept = DropRepeatedSymbols(sorted);
     Status written = WriteNamePairs(m_folder, kNamesFile, kept);
     if (written.ok())
-        written = m_folder.writeLines(kIndexSymbolFile, IndexLines(sorted, NamesKey::Symbol));
+        written = m_folder.replaceBytes(kIndexSymbolFile, IndexBytes(sorted, NamesKey::Symbol));
     if (!written.ok())
         return report(written);
     m_view.sortedNames = DisplayList(sorted, NamesKey::Symbol);

@@ -14,11 +14,11 @@ int fuzzNamesFile(const std::uint8_t *data, std::size_t size) {
         SortNamePairs(pairs, key);
         fuzzCheck(pairs.size() == loaded.value().size(), "sorting keeps every pair");
         const NamesTable kept = DropRepeatedSymbols(pairs);
-        IndexLines(kept, key);
+        IndexBytes(kept, key);
         DisplayList(kept, key);
     }
     // Each pair takes the same way to its picture, and each look-up costs file system calls.
     FindingsText(PairsWithoutPicture(fuzzFolder(), loaded.value().mid(0, 8)));
-    NamePairLines(loaded.value());
+    NamePairBytes(loaded.value());
     return 0;
 }

@@ -32,6 +32,21 @@ qsizetype textSize(const NamesTable &pairs) {
     return size;
 }
 
+// For each pair its key, `between`, the other field and CR LF, encoded straight into one buffer
+// of the final size: a names file has a hundred thousand lines.
+QByteArray encodedPairs(const NamesTable &pairs, NamesKey key, QLatin1String between) {
+    QByteArray bytes(textSize(pairs) + pairs.size() * (between.size() + 2), Qt::Uninitialized);
+    char *out = bytes.data();
+    for (const NamePair &pair : pairs) {
+        out = Cp1252::encodeInto(keyOf(pair, key), out);
+        out = std::copy(between.begin(), between.end(), out);
+        out = Cp1252::encodeInto(otherOf(pair, key), out);
+        *out++ = '\r';
+        *out++ = '\n';
+    }
+    return bytes;
+}
+
 // The case-folded name of a compound's picture in UTF-8. A symbol in ASCII, as nearly all are,
 // folds byte by byte into a short string that needs no allocation.
 std::string foldedPictureName(const QString &symbol) {
@@ -45,6 +60,18 @@ std::string foldedPictureName(const QString &symbol) {
             folded += static_cast<char>(unit >= u'A' && unit <= u'Z' ? unit - u'A' + u'a' : unit);
         }
     return folded;
+}
+
+// The same lines as text, for the screen.
+QString pairsText(const NamesTable &pairs, NamesKey key, QLatin1String between) {
+    QString text;
+    text.reserve(textSize(pairs) + pairs.size() * (between.size() + 2));
+    for (const NamePair &pair : pairs)
+        text.append(keyOf(pair, key))
+            .append(between)
+            .append(otherOf(pair, key))
+            .append(QLatin1String("\r\n"));
+    return text;
 }
 
 // The folder's checks refuse anything but a plain file, and a link unless it leads to one in the folder.
@@ -75,38 +102,48 @@ Result<NamesTable> LoadNamePairs(const LibraryFolder &folder, const QString &fil
     return pairs;
 }
 
-QStringList NamePairLines(const NamesTable &pairs) {
-    QStringList lines;
-    lines.reserve(pairs.size() * 2);
-    for (const NamePair &pair : pairs)
-        lines << pair.symbol << pair.name;
-    return lines;
+QByteArray NamePairBytes(const NamesTable &pairs) {
+    return encodedPairs(pairs, NamesKey::Symbol, QLatin1String("\r\n"));
 }
 
 Status WriteNamePairs(const LibraryFolder &folder, const QString &fileName, const NamesTable &pairs) {
-    return folder.writeLines(fileName, NamePairLines(pairs));
+    return folder.replaceBytes(fileName, NamePairBytes(pairs));
+}
+
+Status AppendNamePairs(const LibraryFolder &folder, const QString &fileName, const NamesTable &pairs) {
+    return folder.appendBytes(fileName, NamePairBytes(pairs));
 }
 
 void SortNamePairs(NamesTable &pairs, NamesKey key) {
     // The keys are encoded once, side by side in one buffer; string_view compares their bytes
-    // unsigned, as the code page orders them. Positions are sorted rather than the pairs
-    // themselves: they move for a fraction of the cost.
+    // unsigned, as the code page orders them. Most comparisons are settled by the first eight bytes
+    // read as one number. Positions are sorted rather than the pairs themselves: they move for a
+    // fraction of the cost.
     qsizetype size = 0;
     for (const NamePair &pair : pairs)
         size += keyOf(pair, key).size();
     QByteArray encoded(size, Qt::Uninitialized);
-    std::vector<std::string_view> keys;
+    struct Key {
+        quint64 start; // the first eight bytes, big-endian, zeros after a shorter key
+        std::string_view bytes;
+    };
+    std::vector<Key> keys;
     keys.reserve(static_cast<std::size_t>(pairs.size()));
     char *end = encoded.data();
     for (const NamePair &pair : pairs) {
         char *start = end;
         end = Cp1252::encodeInto(keyOf(pair, key), start);
-        keys.emplace_back(start, static_cast<std::size_t>(end - start));
+        const std::string_view bytes(start, static_cast<std::size_t>(end - start));
+        quint64 first = 0;
+        for (std::size_t i = 0; i < 8; ++i)
+            first = first << 8 | (i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0u);
+        keys.push_back({first, bytes});
     }
     std::vector<qsizetype> order(static_cast<std::size_t>(pairs.size()));
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-        return keys[static_cast<std::size_t>(a)] < keys[static_cast<std::size_t>(b)];
+        const Key &left = keys[static_cast<std::size_t>(a)], &right = keys[static_cast<std::size_t>(b)];
+        return left.start != right.start ? left.start < right.start : left.bytes < right.bytes;
     });
     NamesTable sorted;
     sorted.reserve(pairs.size());
@@ -123,26 +160,12 @@ NamesTable DropRepeatedSymbols(const NamesTable &pairs) {
     return kept;
 }
 
-QStringList IndexLines(const NamesTable &pairs, NamesKey key) {
-    const QLatin1String gap("                    "); // 20 blanks
-    QStringList lines;
-    lines.reserve(pairs.size());
-    for (const NamePair &pair : pairs) {
-        const QString &first = keyOf(pair, key), &second = otherOf(pair, key);
-        QString line;
-        line.reserve(first.size() + gap.size() + second.size());
-        lines.append(line.append(first).append(gap).append(second));
-    }
-    return lines;
+QByteArray IndexBytes(const NamesTable &pairs, NamesKey key) {
+    return encodedPairs(pairs, key, QLatin1String("                    ")); // 20 blanks
 }
 
 QString DisplayList(const NamesTable &pairs, NamesKey key) {
-    const QLatin1String gap("           "); // 11 blanks
-    QString list;
-    list.reserve(pairs.size() * (gap.size() + 2) + textSize(pairs));
-    for (const NamePair &pair : pairs)
-        list.append(keyOf(pair, key)).append(gap).append(otherOf(pair, key)).append(QLatin1String("\r\n"));
-    return list;
+    return pairsText(pairs, key, QLatin1String("           ")); // 11 blanks
 }
 
 NamesTable PairsWithoutPicture(const LibraryFolder &folder, const NamesTable &pairs) {
@@ -163,12 +186,5 @@ NamesTable PairsWithoutPicture(const LibraryFolder &folder, const NamesTable &pa
 }
 
 QString FindingsText(const NamesTable &pairs) {
-    QString text;
-    text.reserve(pairs.size() * 4 + textSize(pairs));
-    for (const NamePair &pair : pairs)
-        text.append(pair.symbol)
-            .append(QLatin1String("\r\n"))
-            .append(pair.name)
-            .append(QLatin1String("\r\n"));
-    return text;
+    return pairsText(pairs, NamesKey::Symbol, QLatin1String("\r\n"));
 }

@@ -22,11 +22,14 @@ enum class NamesKey { Symbol, Name };
 // kept). A file with an odd number of lines is refused with a message naming it and its last line.
 Result<NamesTable> LoadNamePairs(const LibraryFolder &folder, const QString &fileName);
 
-// The pairs as lines: symbol, name, symbol, name ...
-QStringList NamePairLines(const NamesTable &pairs);
+// The pairs as a names file holds them: symbol, name, symbol, name ..., each line encoded and
+// followed by CR LF.
+QByteArray NamePairBytes(const NamesTable &pairs);
 
 // Replaces the file atomically with the pairs; on failure the old file stays whole.
 Status WriteNamePairs(const LibraryFolder &folder, const QString &fileName, const NamesTable &pairs);
+// Adds the pairs at the file's end, as LibraryFolder::appendBytes adds.
+Status AppendNamePairs(const LibraryFolder &folder, const QString &fileName, const NamesTable &pairs);
 
 // Sorts by the key's Windows-1252 byte values (capitals before small letters); pairs with equal
 // keys keep their order.
@@ -35,8 +38,9 @@ void SortNamePairs(NamesTable &pairs, NamesKey key);
 // Of each run of neighbouring pairs with exactly the same symbol only the last pair stays.
 NamesTable DropRepeatedSymbols(const NamesTable &pairs);
 
-// The index file's lines: the key, 20 blanks, the other field.
-QStringList IndexLines(const NamesTable &pairs, NamesKey key);
+// The index file: a line of the key, 20 blanks and the other field for each pair, encoded and
+// followed by CR LF.
+QByteArray IndexBytes(const NamesTable &pairs, NamesKey key);
 
 // The list shown on screen: the key, 11 blanks, the other field and CR LF for each pair.
 QString DisplayList(const NamesTable &pairs, NamesKey key);

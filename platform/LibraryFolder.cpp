@@ -139,6 +139,10 @@ Status LibraryFolder::writeLines(const QString &name, const QStringList &lines) 
 }
 
 Status LibraryFolder::appendLines(const QString &name, const QStringList &lines) const {
+    return appendBytes(name, Cp1252::encodeLines(lines));
+}
+
+Status LibraryFolder::appendBytes(const QString &name, const QByteArray &lines) const {
     const Result<QString> path = pathOf(name);
     if (!path.ok())
         return Status::failure(path.error());
@@ -151,7 +155,7 @@ Status LibraryFolder::appendLines(const QString &name, const QStringList &lines)
         if (!bytes.isEmpty() && !bytes.endsWith('\n'))
             bytes += "\r\n";
     }
-    return replaceBytes(name, bytes + Cp1252::encodeLines(lines));
+    return replaceBytes(name, bytes + lines);
 }
 
 Status LibraryFolder::replaceBytes(const QString &name, const QByteArray &bytes) const {

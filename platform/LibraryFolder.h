@@ -43,6 +43,8 @@ public:
     // Replaces the file atomically with `lines`, each followed by CR LF. On failure the old file
     // stays whole and the message names the file.
     Status writeLines(const QString &name, const QStringList &lines) const;
+    // Adds the lines at the end, after a line end of its own if the file's last line has none;
+    // the whole file is replaced atomically, so a failure leaves it as it was.
     Status appendLines(const QString &name, const QStringList &lines) const;
 
     // The file's bytes as they lie on disk, refused as readText refuses; and the atomic
@@ -50,6 +52,8 @@ public:
     // back exactly as it was.
     Result<QByteArray> readBytes(const QString &name) const;
     Status replaceBytes(const QString &name, const QByteArray &bytes) const;
+    // Encoded lines, each with its CR LF, added as appendLines adds them.
+    Status appendBytes(const QString &name, const QByteArray &lines) const;
     // Deletes the file; a file that is not there is no failure. The message names the file.
     Status remove(const QString &name) const;
 

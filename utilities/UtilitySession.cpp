@@ -84,12 +84,12 @@ void UtilitySession::sortNamesFile(NamesKey key) {
     SortNamePairs(pairs, key);
     if (key == NamesKey::Symbol) {
         showList({});
-        if (!succeeded(m_library.writeLines(kIndexSymbolFile, IndexLines(pairs, key))) ||
+        if (!succeeded(m_library.replaceBytes(kIndexSymbolFile, IndexBytes(pairs, key))) ||
             !succeeded(WriteNamePairs(m_library, kSortedNamesFile, pairs)))
             return;
     } else {
         showCount(pairs.size());
-        if (!succeeded(m_library.writeLines(kIndexNameFile, IndexLines(pairs, key))) ||
+        if (!succeeded(m_library.replaceBytes(kIndexNameFile, IndexBytes(pairs, key))) ||
             !succeeded(WriteNamePairs(m_library, kNamesFile, pairs)))
             return;
     }
@@ -142,7 +142,7 @@ void UtilitySession::sortDropRepeatsAndCheckPictures() {
     showList({});
     const NamesTable kept = DropRepeatedSymbols(pairs);
     if (!succeeded(WriteNamePairs(m_library, kNamesFile, kept)) ||
-        !succeeded(m_library.writeLines(kIndexSymbolFile, IndexLines(pairs, NamesKey::Symbol))))
+        !succeeded(m_library.replaceBytes(kIndexSymbolFile, IndexBytes(pairs, NamesKey::Symbol))))
         return;
     showList(DisplayList(pairs, NamesKey::Symbol));
     showCount(pairs.size());
@@ -151,7 +151,7 @@ void UtilitySession::sortDropRepeatsAndCheckPictures() {
     if (!succeeded(m_data.create()) || !succeeded(m_data.files().writeLines(kMissingPicturesFile, {})))
         return;
     const NamesTable missing = PairsWithoutPicture(m_library, kept);
-    if (!succeeded(m_library.appendLines(kMissingPicturesFile, NamePairLines(missing))))
+    if (!succeeded(AppendNamePairs(m_library, kMissingPicturesFile, missing)))
         return;
     showFindings(QStringLiteral("end search") + FindingsText(missing));
     m_messages.message(QStringLiteral("finished search **\""));

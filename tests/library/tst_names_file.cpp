@@ -91,6 +91,12 @@ private slots:
         QTest::newRow("commas and leading blanks are part of the name")
             << true << "A=salt;B= zinc;C=acid, weak"
             << "B= zinc;C=acid, weak;A=salt";
+        QTest::newRow("decided past the eighth byte")
+            << true << "A=compound number 9;B=compound number 10;C=compound number 1;D=compound"
+            << "D=compound;C=compound number 1;B=compound number 10;A=compound number 9";
+        QTest::newRow("a key before its own start with a NUL after it")
+            << false << QStringLiteral("ab\u0000=2;ab=1;ab\u0000c=3;ab\u0001=4")
+            << QStringLiteral("ab=1;ab\u0000=2;ab\u0000c=3;ab\u0001=4");
         // Windows-1252 puts the euro sign (byte 0x80) after 'Z' and before 'ÿ' (byte 0xFF).
         QTest::newRow("code page byte order")
             << true << QStringLiteral("A=\u00ff;B=\u20ac;C=Z") << QStringLiteral("C=Z;B=\u20ac;A=\u00ff");
@@ -126,11 +132,12 @@ private slots:
 
     void listsByEitherKey() {
         const NamesTable table = pairs("NaCl=salt;H2O= water");
-        const QString twenty(20, u' '), eleven(11, u' ');
-        QCOMPARE(IndexLines(table, NamesKey::Symbol),
-                 (QStringList{"NaCl" + twenty + "salt", "H2O" + twenty + " water"}));
-        QCOMPARE(IndexLines(table, NamesKey::Name),
-                 (QStringList{"salt" + twenty + "NaCl", " water" + twenty + "H2O"}));
+        const QString eleven(11, u' ');
+        const QByteArray twenty(20, ' ');
+        QCOMPARE(IndexBytes(table, NamesKey::Symbol),
+                 "NaCl" + twenty + "salt\r\nH2O" + twenty + " water\r\n");
+        QCOMPARE(IndexBytes(table, NamesKey::Name), "salt" + twenty + "NaCl\r\n water" + twenty + "H2O\r\n");
+        QCOMPARE(IndexBytes({}, NamesKey::Name), QByteArray());
         QCOMPARE(DisplayList(table, NamesKey::Symbol),
                  "NaCl" + eleven + "salt\r\nH2O" + eleven + " water\r\n");
         QCOMPARE(DisplayList(table, NamesKey::Name), "salt" + eleven + "NaCl\r\n water" + eleven + "H2O\r\n");
