@@ -1,5 +1,6 @@
 #include "library/EquationLibrary.h"
 
+#include "library/Cp1252.h"
 #include "library/EquationTitle.h"
 #include "library/EquationType.h"
 #include "library/FieldReader.h"
@@ -130,7 +131,13 @@ Result<int> WriteMasterList(const LibraryFolder &folder, MasterListSeparators se
                            "library and try again.")
                 .arg(kMasterListFile, one ? QStringLiteral("it") : QStringLiteral("them")));
     }
-    const Status written = folder.writeLines(kMasterListFile, lines);
+    // Every Self Test's Start rebuilds the list. One that already holds it is left alone: the folder
+    // then stays unchanged, and the look-ups of the pictures that follow can keep its listing.
+    const QByteArray bytes = Cp1252::encodeLines(lines);
+    const Result<QByteArray> old = folder.readBytes(kMasterListFile);
+    if (old.ok() && old.value() == bytes)
+        return fieldCount;
+    const Status written = folder.replaceBytes(kMasterListFile, bytes);
     if (!written.ok())
         return Result<int>::failure(written.error());
     return fieldCount;

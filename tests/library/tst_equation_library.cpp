@@ -10,13 +10,16 @@ class EquationLibraryTest : public QObject {
 private slots:
     void keyOfNumberSevenHasTwoBlanks() {
         const EquationRecord sodium{{2, 1, 0, 2, 0, 0}, {"Na", "Cl2", "", "NaCl", "", ""}};
-        const QString title = EquationTitle(u'S', "7", sodium, {"sodium", "chlorine", "", "sodium chloride", "", ""});
+        const QString title =
+            EquationTitle(u'S', "7", sodium, {"sodium", "chlorine", "", "sodium chloride", "", ""});
         QCOMPARE(title, QStringLiteral("S7  sodium + chlorine ------> sodium chloride"));
         QCOMPARE(recordFileName(EquationKey(title)), QStringLiteral("S7  .dat"));
     }
 
     void readsRecord() {
-        LibraryFixture library({{"S7  .dat", LibraryFixture::record("S7  sodium", {"2", "Na", "1", "Cl2", "", "", " 2", "NaCl", "0", "", "2.0", "X"})}});
+        LibraryFixture library(
+            {{"S7  .dat", LibraryFixture::record("S7  sodium", {"2", "Na", "1", "Cl2", "", "", " 2", "NaCl",
+                                                                "0", "", "2.0", "X"})}});
         const Result<EquationRecord> record = ReadEquationRecord(library.folder(), "S7  ");
         QVERIFY2(record.ok(), qPrintable(record.error()));
         QCOMPARE(record.value().coefficient, (std::array<double, 6>{2, 1, 0, 2, 0, 2}));
@@ -27,12 +30,18 @@ private slots:
     void refusesBadRecords_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("mentions");
-        QTest::newRow("no such record") << "S99 " << "S99 .dat";
-        QTest::newRow("short record") << "S1  " << "S1  .dat";
-        QTest::newRow("drop-down default text") << "Sele" << "Sele.dat";
-        QTest::newRow("separator") << "../x" << "../x.dat";
-        QTest::newRow("backslash") << "..\\x" << "..\\x.dat";
-        QTest::newRow("drive prefix") << "c:ab" << "c:ab.dat";
+        QTest::newRow("no such record") << "S99 "
+                                        << "S99 .dat";
+        QTest::newRow("short record") << "S1  "
+                                      << "S1  .dat";
+        QTest::newRow("drop-down default text") << "Sele"
+                                                << "Sele.dat";
+        QTest::newRow("separator") << "../x"
+                                   << "../x.dat";
+        QTest::newRow("backslash") << "..\\x"
+                                   << "..\\x.dat";
+        QTest::newRow("drive prefix") << "c:ab"
+                                      << "c:ab.dat";
     }
     void refusesBadRecords() {
         QFETCH(QString, key);
@@ -77,8 +86,10 @@ private slots:
 
     void listReadLineByLineOrFieldByField() {
         LibraryFixture library({{"Synthesis.txt", "S1  a, b\r\n  S2  c\r\n"}});
-        QCOMPARE(LoadEquationList(library.folder(), "Synthesis.txt").value(), (QStringList{"S1  a, b", "  S2  c"}));
-        QCOMPARE(ReadListFields(library.folder(), "synthesis.TXT").value(), (QStringList{"S1  a", "b", "S2  c"}));
+        QCOMPARE(LoadEquationList(library.folder(), "Synthesis.txt").value(),
+                 (QStringList{"S1  a, b", "  S2  c"}));
+        QCOMPARE(ReadListFields(library.folder(), "synthesis.TXT").value(),
+                 (QStringList{"S1  a", "b", "S2  c"}));
         QVERIFY(LoadEquationList(library.folder(), "Ionic.txt").error().contains("Ionic.txt"));
     }
 
@@ -121,6 +132,27 @@ private slots:
         for (int i = 0; i < 5; ++i)
             fiveSeparators += QByteArray(48, '-') + "\r\n";
         QCOMPARE(library.read("Master.txt"), fiveSeparators);
+    }
+
+    // Rebuilding a list that is already up to date leaves the file, and so its folder, untouched;
+    // one that differs in a single byte is rewritten.
+    void masterListRewrittenOnlyWhenItDiffers() {
+        LibraryFixture library({{"Synthesis.txt", "S1  a\r\n"},
+                                {"Decomposition.txt", ""},
+                                {"Replacement.txt", ""},
+                                {"Ionic.txt", ""},
+                                {"Organic.txt", ""},
+                                {"Master.txt", "S1  a\r\n"}});
+        const LibraryFolder &folder = library.folder();
+        const auto state = [&] { return folder.state("Master.txt").value(); };
+        const LibraryFolder::FileState before = state();
+        QCOMPARE(WriteMasterList(folder).value(), 1);
+        QCOMPARE(state(), before);
+        QVERIFY(folder.replaceBytes("Master.txt", "S1  a\n").ok());
+        const LibraryFolder::FileState changed = state();
+        QCOMPARE(WriteMasterList(folder).value(), 1);
+        QVERIFY(state() != changed);
+        QCOMPARE(library.read("Master.txt"), QByteArray("S1  a\r\n"));
     }
 
     void masterListKeptWhenListsAreMissing() {
