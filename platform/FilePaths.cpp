@@ -23,9 +23,17 @@ struct Listing {
 
 // Listing a library folder of thousands of entries for every name asked for, a missing picture
 // say, would cost more than a click may take. So a listing is kept while the folder's modification
-// time stays what it was, which every added, removed or renamed entry changes. A folder changed
-// less than two seconds ago is not listed for keeping: FAT and many network shares keep times only
-// to two seconds, so an entry added in that window could leave the time as it was.
+// time stays what it was, which every added, removed or renamed entry changes, unless the next
+// change falls within the same tick of the file system's clock. So a folder is not listed for
+// keeping until a tick has surely passed since its last change: two seconds for a time in whole
+// seconds (FAT and many network shares keep times only to two seconds), a tenth of a second for a
+// finer one (the coarsest of those, exFAT, ticks every hundredth). A shared folder changes every
+// time a program takes its lock, so this wait is met after nearly every change.
+bool settledSinceLastChange(const QDateTime &modified) {
+    const qint64 tick = modified.time().msec() == 0 ? 2000 : 100;
+    return modified.isValid() && modified.msecsTo(QDateTime::currentDateTime()) >= tick;
+}
+
 const Listing *keptListing(const QString &folder) {
     static QHash<QString, Listing> kept;
     const QDateTime modified = QFileInfo(folder).lastModified();
@@ -33,7 +41,7 @@ const Listing *keptListing(const QString &folder) {
     if (found != kept.cend() && modified.isValid() && found->modified == modified)
         return &*found;
     kept.remove(folder);
-    if (!modified.isValid() || modified.secsTo(QDateTime::currentDateTime()) < 2)
+    if (!settledSinceLastChange(modified))
         return nullptr;
     constexpr qsizetype kFoldersKept = 4;
     if (kept.size() >= kFoldersKept)

@@ -79,19 +79,27 @@ private slots:
 
     // The folder's listing is kept between look-ups; every change of its entries must be seen at
     // the next one, also a change that leaves the folder's time as it was within two seconds.
+    // A folder's time kept as it was through a change is what a file system with coarse times
+    // shows for two changes within one of its ticks.
     void changedEntriesAreSeenAtTheNextLookUp_data() {
-        QTest::addColumn<int>("folderAgeSeconds");
+        QTest::addColumn<int>("folderAgeMs");
+        QTest::addColumn<bool>("wholeSeconds");
         QTest::addColumn<bool>("keepFolderTime");
-        QTest::newRow("folder untouched for an hour") << 3600 << false;
-        QTest::newRow("folder changed a second ago, its time kept") << 1 << true;
+        QTest::newRow("folder untouched for an hour") << 3600000 << false << false;
+        QTest::newRow("folder changed within two seconds, its time in whole seconds kept")
+            << 500 << true << true;
+        QTest::newRow("folder changed just now, its finer time kept") << 0 << false << true;
     }
     void changedEntriesAreSeenAtTheNextLookUp() {
-        QFETCH(int, folderAgeSeconds);
+        QFETCH(int, folderAgeMs);
+        QFETCH(bool, wholeSeconds);
         QFETCH(bool, keepFolderTime);
         LibraryFixture library({{"names.txt", "x"}});
         const std::filesystem::path folder = library.folder().dir().toStdString();
-        const auto folderTime =
-            std::filesystem::file_time_type::clock::now() - std::chrono::seconds(folderAgeSeconds);
+        auto folderTime =
+            std::filesystem::file_time_type::clock::now() - std::chrono::milliseconds(folderAgeMs);
+        if (wholeSeconds)
+            folderTime = std::chrono::floor<std::chrono::seconds>(folderTime);
         const auto change = [&](const std::function<void()> &step) {
             std::filesystem::last_write_time(folder, folderTime);
             step();
