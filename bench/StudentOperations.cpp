@@ -11,7 +11,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -96,6 +98,9 @@ void readyForQuestion(BenchWindows &windows) {
         windows.open(kSelfTest);
         windows.click(kSelfTest, QStringLiteral("Option9"));
         windows.click(kSelfTest, QStringLiteral("cmdStart"));
+        // Start takes the library's lock, which changes the folder; nobody asks for the first
+        // question within a fifth of a second of it, and by then the folder's listing may be kept.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
     BenchWindows::settle();
 }
