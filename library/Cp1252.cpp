@@ -1,6 +1,7 @@
 #include "library/Cp1252.h"
 
 #include <array>
+#include <cstring>
 
 namespace {
 // Bytes 0x80..0x9F; 0 marks the five bytes the code page leaves undefined (kept as C1 controls).
@@ -27,8 +28,23 @@ char fromUnicode(char16_t c) {
 namespace Cp1252 {
 
 char *encodeInto(QStringView text, char *out) {
-    for (const QChar c : text)
-        *out++ = fromUnicode(c.unicode());
+    const char16_t *in = text.utf16();
+    const char16_t *const end = in + text.size();
+    // Library text is nearly all ASCII: four characters at a time pass as they are when none has a
+    // bit above the lowest seven.
+    constexpr quint64 kAboveAscii = 0xFF80FF80FF80FF80ULL;
+    while (in != end) {
+        quint64 four = kAboveAscii;
+        if (end - in >= 4)
+            std::memcpy(&four, in, sizeof four);
+        if ((four & kAboveAscii) == 0) {
+            for (int i = 0; i < 4; ++i)
+                *out++ = static_cast<char>(in[i]);
+            in += 4;
+        } else {
+            *out++ = fromUnicode(*in++);
+        }
+    }
     return out;
 }
 

@@ -62,7 +62,17 @@ private slots:
         QCOMPARE(Cp1252::decode(bytes), QStringLiteral(u"café € –"));
         QCOMPARE(Cp1252::encode(Cp1252::decode(bytes)), bytes);
         QCOMPARE(Cp1252::encode(QStringLiteral(u"→")), QByteArray("?"));
-        QCOMPARE(Cp1252::encodeLines({QStringLiteral(u"café"), QString(), "a, b"}), QByteArray("caf\xE9\r\n\r\na, b\r\n"));
+        // Every byte comes back, alone and at each place in and around a run of four ASCII
+        // characters, which are encoded together.
+        QByteArray everyByte;
+        for (int b = 0; b < 256; ++b) {
+            const char byte = static_cast<char>(b);
+            everyByte += byte + QByteArray("abcd") + byte + "abc" + byte + byte + "abcdefg" + byte;
+        }
+        QCOMPARE(Cp1252::encode(Cp1252::decode(everyByte)), everyByte);
+        QCOMPARE(Cp1252::encode(QStringLiteral(u"abc→abcd→")), QByteArray("abc?abcd?"));
+        QCOMPARE(Cp1252::encodeLines({QStringLiteral(u"café"), QString(), "a, b"}),
+                 QByteArray("caf\xE9\r\n\r\na, b\r\n"));
         QCOMPARE(Cp1252::encodeLines({}), QByteArray());
     }
 
