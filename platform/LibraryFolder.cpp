@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
+
 namespace {
 // This program's writes, by real path: see FileState.
 QHash<QString, quint64> &ownWrites() {
@@ -109,28 +111,33 @@ Result<QByteArray> LibraryFolder::readBytes(const QString &name) const {
     const Result<QString> path = pathOf(name);
     if (!path.ok())
         return Result<QByteArray>::failure(path.error());
-    const QString folder = QDir::toNativeSeparators(m_dir);
+    const auto folder = [this] { return QDir::toNativeSeparators(m_dir); };
     QFile file(path.value());
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return Result<QByteArray>::failure(
             QStringLiteral("The file \"%1\" is missing from the library folder %2 or cannot be read. "
                            "Restore it from the program's library and try again.")
-                .arg(name, folder));
-    // Measured before reading: the whole file is held in memory.
+                .arg(name, folder()));
+    // Measured before reading: the whole file is held in memory, and read in one piece.
     const qint64 size = file.size();
     if (size > kLargestTextFile)
         return Result<QByteArray>::failure(
             QStringLiteral("The file \"%1\" in the library folder %2 holds %3 MB, far more than any library "
                            "file (at most %4 MB), so it was not read. Replace it with the right file.")
-                .arg(name, folder)
+                .arg(name, folder())
                 .arg(size / (1024 * 1024))
                 .arg(kLargestTextFile / (1024 * 1024)));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError || bytes.size() < size)
+    // One byte more than measured is asked for, so the read meets the file's end (or its error) at once.
+    QByteArray bytes(size + 1, Qt::Uninitialized);
+    const qint64 read = file.read(bytes.data(), size + 1);
+    bytes.truncate(std::max<qint64>(read, 0));
+    if (read > size) // grown since it was measured
+        bytes += file.readAll();
+    if (read < size || file.error() != QFileDevice::NoError)
         return Result<QByteArray>::failure(
             QStringLiteral("The file \"%1\" in the library folder %2 could not be read to its end (%3), so "
                            "none of it was used. Check the drive and try again.")
-                .arg(name, folder, file.errorString()));
+                .arg(name, folder(), file.errorString()));
     return bytes;
 }
 
