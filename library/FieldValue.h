@@ -21,3 +21,5 @@ private:
     double m_number = 0;
     bool m_isNumber = false;
 };
+// A names file gives a hundred thousand values: their list grows by copying bytes.
+Q_DECLARE_TYPEINFO(FieldValue, Q_RELOCATABLE_TYPE);

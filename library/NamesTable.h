@@ -7,6 +7,8 @@ struct NamePair {
     QString symbol;
     QString name;
 };
+// Lists of tens of thousands of pairs grow and move by copying bytes, not pair by pair.
+Q_DECLARE_TYPEINFO(NamePair, Q_RELOCATABLE_TYPE);
 
 // The chemical names, pair after pair in file order. A symbol may stand in several pairs.
 using NamesTable = QList<NamePair>;
