@@ -15,6 +15,10 @@ struct PrintLine {
     bool bold = false;
 };
 
+// A printout of the names file has a hundred thousand lines: their lists grow by copying bytes.
+Q_DECLARE_TYPEINFO(PrintPiece, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(PrintLine, Q_RELOCATABLE_TYPE);
+
 using PrintPage = QList<PrintLine>;
 
 // What goes to a line printer: one font for the whole printout, and pages of which each is a

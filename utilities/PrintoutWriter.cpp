@@ -1,5 +1,7 @@
 #include "utilities/PrintoutWriter.h"
 
+#include <utility>
+
 namespace {
 // The column that the next text would start at.
 int nextColumn(const PrintLine &line) {
@@ -32,7 +34,7 @@ void PrintoutWriter::print(const QString &text) {
 
 void PrintoutWriter::endLine() {
     m_line.bold = m_bold;
-    m_page.append(m_line);
+    m_page.append(std::move(m_line));
     m_line = {};
     m_stop = 0;
 }
@@ -45,6 +47,6 @@ void PrintoutWriter::emptyLines(int count) {
 void PrintoutWriter::endJob() {
     if (!m_line.pieces.isEmpty())
         endLine();
-    m_printout.pages.append(m_page);
+    m_printout.pages.append(std::move(m_page));
     m_page = {};
 }
