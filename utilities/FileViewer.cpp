@@ -9,9 +9,11 @@ Result<QString> lines(const LibraryFolder &folder, const QString &fileName) {
     const Result<QString> text = folder.readText(fileName);
     if (!text.ok())
         return text;
+    const QStringList all = LineReader::allLines(text.value());
     QString shown;
-    for (const QString &line : LineReader::allLines(text.value()))
-        shown += line + QStringLiteral("\r\n");
+    shown.reserve(text.value().size() + all.size() * 2);
+    for (const QString &line : all)
+        shown.append(line).append(QLatin1String("\r\n"));
     return shown;
 }
 
@@ -23,9 +25,11 @@ Result<QString> fieldPairs(const LibraryFolder &folder, const QString &fileName)
     if (fields.size() % 2 != 0)
         return Result<QString>::failure(
             QStringLiteral("The last field of \"%1\" has no partner.").arg(fileName));
+    const QLatin1String gap("                    "); // 20 blanks
     QString shown;
+    shown.reserve(text.value().size() + fields.size() / 2 * (gap.size() + 2));
     for (qsizetype i = 0; i < fields.size(); i += 2)
-        shown += fields[i].text() + QString(20, u' ') + fields[i + 1].text() + QStringLiteral("\r\n");
+        shown.append(fields[i].text()).append(gap).append(fields[i + 1].text()).append(QLatin1String("\r\n"));
     return shown;
 }
 
