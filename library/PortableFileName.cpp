@@ -1,6 +1,19 @@
 #include "library/PortableFileName.h"
 
-#include <QRegularExpression>
+namespace {
+// CON, PRN, AUX, NUL, COM1 to COM9 and LPT1 to LPT9 in any letter case: names Windows keeps for
+// devices, whatever extension follows them.
+bool isDeviceName(QStringView stem) {
+    for (const char *device : {"CON", "PRN", "AUX", "NUL"})
+        if (stem.compare(QLatin1String(device), Qt::CaseInsensitive) == 0)
+            return true;
+    if (stem.size() != 4 || stem[3] < u'1' || stem[3] > u'9')
+        return false;
+    const QStringView word = stem.first(3);
+    return word.compare(QLatin1String("COM"), Qt::CaseInsensitive) == 0 ||
+           word.compare(QLatin1String("LPT"), Qt::CaseInsensitive) == 0;
+}
+} // namespace
 
 bool isPortableFileName(const QString &name) {
     if (name.isEmpty() || name.endsWith(u'.') || name.endsWith(u' '))
@@ -9,8 +22,9 @@ bool isPortableFileName(const QString &name) {
         if (c.unicode() < 0x20 || QStringView(u"/\\:*?\"<>|").contains(c))
             return false;
     // Windows drops blanks at the end of a name's stem, so "CON .dat" opens the console too.
-    static const QRegularExpression deviceName(
-        QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9]) *(\\..*)?$"),
-        QRegularExpression::CaseInsensitiveOption);
-    return !deviceName.match(name).hasMatch();
+    const qsizetype dot = name.indexOf(u'.');
+    QStringView stem = QStringView(name).first(dot < 0 ? name.size() : dot);
+    while (stem.endsWith(u' '))
+        stem.chop(1);
+    return !isDeviceName(stem);
 }

@@ -189,6 +189,11 @@ private slots:
         QTest::newRow("device name in any case") << "CoN.bmp" << false;
         QTest::newRow("device name, blank before the extension") << "CON .dat" << false;
         QTest::newRow("device-like") << "CONE.bmp" << true;
+        QTest::newRow("numbered device") << "com7.x.bmp" << false;
+        QTest::newRow("numbered device without extension") << "LPT9" << false;
+        QTest::newRow("port number 0") << "COM0.bmp" << true;
+        QTest::newRow("port number 10") << "LPT10.bmp" << true;
+        QTest::newRow("blank before the device word") << " NUL.txt" << true;
         QTest::newRow("empty") << "" << false;
     }
     void portableFileNames() {
