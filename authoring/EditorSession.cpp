@@ -199,23 +199,23 @@ void EditorSession::sortNames() {
     const LibraryLock lock(m_folder);
     if (!lock.status().ok())
         return report(lock.status());
-    const Result<NamesTable> pairs = LoadNamePairs(m_folder, kNamesFile);
+    const Result<EncodedNamePairs> pairs = LoadNamePairs(m_folder, kNamesFile);
     if (!pairs.ok())
         return report(Status::of(pairs));
-    NamesTable sorted = pairs.value();
+    EncodedNamePairs sorted = pairs.value();
     SortNamePairs(sorted, NamesKey::Symbol);
     m_view.typed.number.clear();
-    const NamesTable kept = DropRepeatedSymbols(sorted);
+    const EncodedNamePairs kept = DropRepeatedSymbols(sorted);
     Status written = WriteNamePairs(m_folder, kNamesFile, kept);
     if (written.ok())
         written = m_folder.replaceBytes(kIndexSymbolFile, IndexBytes(sorted, NamesKey::Symbol));
     if (!written.ok())
         return report(written);
     m_view.sortedNames = DisplayList(sorted, NamesKey::Symbol);
-    m_messages.message(QString::number(sorted.size()));
+    m_messages.message(QString::number(sorted.pairs.size()));
     m_messages.message(QStringLiteral("done 1"));
 
-    const NamesTable missing = PairsWithoutPicture(m_folder, kept);
+    const EncodedNamePairs missing = PairsWithoutPicture(m_folder, kept);
     written = WriteNamePairs(m_folder, kMissingPicturesFile, missing);
     if (!written.ok())
         return report(written);

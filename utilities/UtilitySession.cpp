@@ -77,10 +77,10 @@ void UtilitySession::sortNamesFile(NamesKey key) {
     const LibraryLock lock(m_library);
     if (!succeeded(lock.status()))
         return;
-    const Result<NamesTable> loaded = LoadNamePairs(m_library, kNamesFile);
+    const Result<EncodedNamePairs> loaded = LoadNamePairs(m_library, kNamesFile);
     if (!succeeded(Status::of(loaded)))
         return;
-    NamesTable pairs = loaded.value();
+    EncodedNamePairs pairs = loaded.value();
     SortNamePairs(pairs, key);
     if (key == NamesKey::Symbol) {
         showList({});
@@ -88,7 +88,7 @@ void UtilitySession::sortNamesFile(NamesKey key) {
             !succeeded(WriteNamePairs(m_library, kSortedNamesFile, pairs)))
             return;
     } else {
-        showCount(pairs.size());
+        showCount(qsizetype(pairs.pairs.size()));
         if (!succeeded(m_library.replaceBytes(kIndexNameFile, IndexBytes(pairs, key))) ||
             !succeeded(WriteNamePairs(m_library, kNamesFile, pairs)))
             return;
@@ -100,10 +100,10 @@ void UtilitySession::findDuplicates() {
     const LibraryLock lock(m_library);
     if (!succeeded(lock.status()))
         return;
-    const Result<NamesTable> loaded = LoadNamePairs(m_library, kNamesFile);
+    const Result<EncodedNamePairs> loaded = LoadNamePairs(m_library, kNamesFile);
     if (!succeeded(Status::of(loaded)))
         return;
-    showCount(loaded.value().size());
+    showCount(qsizetype(loaded.value().pairs.size()));
     if (succeeded(WriteNamePairs(m_library, kNamesFile, DropRepeatedSymbols(loaded.value()))))
         m_messages.message(QStringLiteral("done"));
 }
@@ -118,10 +118,10 @@ void UtilitySession::checkSymbols() {
     const LibraryLock lock(m_library);
     if (!succeeded(lock.status()))
         return;
-    const Result<NamesTable> sorted = LoadNamePairs(m_library, kSortedNamesFile);
+    const Result<EncodedNamePairs> sorted = LoadNamePairs(m_library, kSortedNamesFile);
     if (!succeeded(Status::of(sorted)))
         return;
-    const NamesTable missing = PairsWithoutPicture(m_library, sorted.value());
+    const EncodedNamePairs missing = PairsWithoutPicture(m_library, sorted.value());
     if (!succeeded(WriteNamePairs(m_library, kMissingPicturesFile, missing)))
         return;
     m_messages.message(QStringLiteral("done"));
@@ -134,23 +134,23 @@ void UtilitySession::sortDropRepeatsAndCheckPictures() {
     const LibraryLock lock(m_library);
     if (!succeeded(lock.status()))
         return;
-    const Result<NamesTable> loaded = LoadNamePairs(m_library, kNamesFile);
+    const Result<EncodedNamePairs> loaded = LoadNamePairs(m_library, kNamesFile);
     if (!succeeded(Status::of(loaded)))
         return;
-    NamesTable pairs = loaded.value();
+    EncodedNamePairs pairs = loaded.value();
     SortNamePairs(pairs, NamesKey::Symbol);
     showList({});
-    const NamesTable kept = DropRepeatedSymbols(pairs);
+    const EncodedNamePairs kept = DropRepeatedSymbols(pairs);
     if (!succeeded(WriteNamePairs(m_library, kNamesFile, kept)) ||
         !succeeded(m_library.replaceBytes(kIndexSymbolFile, IndexBytes(pairs, NamesKey::Symbol))))
         return;
     showList(DisplayList(pairs, NamesKey::Symbol));
-    showCount(pairs.size());
+    showCount(qsizetype(pairs.pairs.size()));
     m_messages.message(QStringLiteral("done 1"));
     // The data folder's "missing.txt" is emptied while the findings are added to the library's.
     if (!succeeded(m_data.create()) || !succeeded(m_data.files().writeLines(kMissingPicturesFile, {})))
         return;
-    const NamesTable missing = PairsWithoutPicture(m_library, kept);
+    const EncodedNamePairs missing = PairsWithoutPicture(m_library, kept);
     if (!succeeded(AppendNamePairs(m_library, kMissingPicturesFile, missing)))
         return;
     showFindings(QStringLiteral("end search") + FindingsText(missing));

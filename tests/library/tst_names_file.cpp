@@ -1,3 +1,4 @@
+#include "library/Cp1252.h"
 #include "library/NamesFileOperations.h"
 #include "tests/support/LibraryFixture.h"
 
@@ -5,18 +6,22 @@
 #include <QtTest>
 
 namespace {
-// "A=a;B=b" -> pairs (A, a), (B, b).
-NamesTable pairs(const QString &shorthand) {
-    NamesTable table;
+// "A=a;B=b" -> pairs (A, a), (B, b), as a names file holding them gives them.
+EncodedNamePairs pairs(const QString &shorthand) {
+    QStringList lines;
     for (const QString &item : shorthand.split(u';', Qt::SkipEmptyParts))
-        table.append({item.section(u'=', 0, 0), item.section(u'=', 1)});
-    return table;
+        lines << item.section(u'=', 0, 0) << item.section(u'=', 1);
+    return SplitNamePairs(Cp1252::encodeLines(lines));
 }
 
-QString shorthand(const NamesTable &table) {
+QString decoded(std::string_view line) {
+    return Cp1252::decode(QByteArray(line.data(), qsizetype(line.size())));
+}
+
+QString shorthand(const EncodedNamePairs &table) {
     QStringList items;
-    for (const NamePair &pair : table)
-        items.append(pair.symbol + u'=' + pair.name);
+    for (const EncodedNamePair &pair : table.pairs)
+        items.append(decoded(pair.symbol) + u'=' + decoded(pair.name));
     return items.join(u';');
 }
 } // namespace
@@ -27,7 +32,7 @@ class NamesFileTest : public QObject {
 private slots:
     void loadsWholeLines() {
         LibraryFixture library({{"names.txt", "NaCl\r\n  sodium, chloride\r\n\"Q\",x\nwater"}});
-        const Result<NamesTable> loaded = LoadNamePairs(library.folder(), "NAMES.TXT");
+        const Result<EncodedNamePairs> loaded = LoadNamePairs(library.folder(), "NAMES.TXT");
         QVERIFY2(loaded.ok(), qPrintable(loaded.error()));
         QCOMPARE(shorthand(loaded.value()), QStringLiteral("NaCl=  sodium, chloride;\"Q\",x=water"));
     }
@@ -37,14 +42,14 @@ private slots:
         for (int i = 1; i <= 600; ++i)
             names += "X" + QByteArray::number(i) + "\r\nname\r\n";
         LibraryFixture library({{"names.txt", names}});
-        const Result<NamesTable> loaded = LoadNamePairs(library.folder(), "names.txt");
-        QCOMPARE(loaded.value().size(), 600);
-        QCOMPARE(loaded.value().last().symbol, QStringLiteral("X600"));
+        const Result<EncodedNamePairs> loaded = LoadNamePairs(library.folder(), "names.txt");
+        QCOMPARE(loaded.value().pairs.size(), std::size_t(600));
+        QCOMPARE(decoded(loaded.value().pairs.back().symbol), QStringLiteral("X600"));
     }
 
     void loadsAnEmptyFile() {
         LibraryFixture library({{"sorted.txt", ""}});
-        QVERIFY(LoadNamePairs(library.folder(), "sorted.txt").value().isEmpty());
+        QVERIFY(LoadNamePairs(library.folder(), "sorted.txt").value().pairs.empty());
     }
 
     void refusesAnOddNumberOfLines_data() {
@@ -57,7 +62,7 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QString, lastLine);
         LibraryFixture library({{"names.txt", content}});
-        const Result<NamesTable> loaded = LoadNamePairs(library.folder(), "names.txt");
+        const Result<EncodedNamePairs> loaded = LoadNamePairs(library.folder(), "names.txt");
         QVERIFY(!loaded.ok());
         QVERIFY2(loaded.error().contains("\"names.txt\"") && loaded.error().contains(lastLine),
                  qPrintable(loaded.error()));
@@ -105,7 +110,7 @@ private slots:
         QFETCH(bool, byName);
         QFETCH(QString, before);
         QFETCH(QString, after);
-        NamesTable table = pairs(before);
+        EncodedNamePairs table = pairs(before);
         SortNamePairs(table, byName ? NamesKey::Name : NamesKey::Symbol);
         QCOMPARE(shorthand(table), after);
     }
@@ -131,7 +136,7 @@ private slots:
     }
 
     void listsByEitherKey() {
-        const NamesTable table = pairs("NaCl=salt;H2O= water");
+        const EncodedNamePairs table = pairs("NaCl=salt;H2O= water");
         const QString eleven(11, u' ');
         const QByteArray twenty(20, ' ');
         QCOMPARE(IndexBytes(table, NamesKey::Symbol),
@@ -151,7 +156,7 @@ private slots:
                                 {QStringLiteral("\u00C4rz.bmp"), "BM"},
                                 {"names.txt", ""}});
         QDir(library.folder().dir()).mkdir("Dir.bmp");
-        const NamesTable missing = PairsWithoutPicture(
+        const EncodedNamePairs missing = PairsWithoutPicture(
             library.folder(),
             pairs(QStringLiteral("NaCl=salt;H2O=water;cuso4=blue;\u00E4RZ=ore;\u00C4r=part;CO2=gas;"
                                  "Dir=folder;../NaCl=outside;=none")));
