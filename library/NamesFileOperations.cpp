@@ -2,6 +2,7 @@
 
 #include "library/Cp1252.h"
 #include "library/EquationLibrary.h"
+#include "library/PortableFileName.h"
 #include "platform/FilePaths.h"
 
 #include <QDir>
@@ -177,15 +178,21 @@ QString DisplayList(const EncodedNamePairs &pairs, NamesKey key) {
 
 EncodedNamePairs PairsWithoutPicture(const LibraryFolder &folder, const EncodedNamePairs &pairs) {
     // One walk through the folder: a picture whose name is not among its entries cannot open, and
-    // asking the folder for each of tens of thousands of such names would walk it every time.
-    const QHash<QString, QString> entries = FilePaths::entriesByFoldedName(FilePaths::resolve(folder.dir()));
-    std::unordered_map<std::string, QString> pictures;
-    for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry)
-        if (entry.key().endsWith(kPictureEnding))
-            pictures.emplace(entry.key().toStdString(), entry.value());
+    // asking the folder for each of tens of thousands of such names would walk it every time. An
+    // entry the folder lists as a plain file needs no further look before it is opened; a link or
+    // an entry of unknown kind takes the folder's own checks.
+    const QString dir = FilePaths::resolve(folder.dir());
+    const std::unordered_map<std::string, FilePaths::FolderEntry> pictures =
+        FilePaths::foldedEntriesEndingWith(dir, kPictureEnding.toStdString());
     return filtered(pairs, [&](std::size_t i) {
         const auto picture = pictures.find(foldedPictureName(pairs.pairs[i].symbol));
-        return picture == pictures.cend() || !opens(folder, picture->second);
+        if (picture == pictures.cend())
+            return true;
+        const FilePaths::FolderEntry &entry = picture->second;
+        if (!entry.plainFile)
+            return !opens(folder, entry.name);
+        return !FilePaths::isPlainFileName(entry.name) || !isPortableFileName(entry.name) ||
+               !FilePaths::isReadableFile(dir.endsWith(u'/') ? dir + entry.name : dir + u'/' + entry.name);
     });
 }
 

@@ -3,6 +3,10 @@
 #include <QHash>
 #include <QString>
 
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
 // Paths as the library names them: '\' and '/' both separate, and each part is matched against
 // the folder's entries without regard to letter case, so "Master.txt" written and "master.txt"
 // read reach one file on every file system. A part that does not exist yet keeps its spelling.
@@ -12,6 +16,20 @@ QString resolve(const QString &path);
 // The entries of `folder` by their case-folded names (QString::toCaseFolded); where several differ
 // only in letter case, the first in the folder's own order.
 QHash<QString, QString> entriesByFoldedName(const QString &folder);
+
+struct FolderEntry {
+    QString name;   // as the folder spells it
+    bool plainFile; // false for a link, a folder, a device, or an entry of unknown kind
+};
+// The entries of `folder` whose names end with `ending` (lower-case ASCII) in any letter case, by
+// their case-folded names in UTF-8; where several differ only in letter case, the first in the
+// folder's own order. Meant for thousands of look-ups in a folder of thousands of entries.
+std::unordered_map<std::string, FolderEntry> foldedEntriesEndingWith(const QString &folder,
+                                                                     std::string_view ending);
+
+// True when the file at `path` can be opened for reading: asked of the system in one call where it
+// can answer without opening the file.
+bool isReadableFile(const QString &path);
 
 // True for a bare file name: no separator, no drive prefix, not "." or "..", no control chars.
 bool isPlainFileName(const QString &name);

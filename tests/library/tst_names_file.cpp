@@ -156,11 +156,20 @@ private slots:
                                 {QStringLiteral("\u00C4rz.bmp"), "BM"},
                                 {"names.txt", ""}});
         QDir(library.folder().dir()).mkdir("Dir.bmp");
+        // A link counts only when it leads to a plain file in the folder itself.
+        QTemporaryDir elsewhere;
+        QFile outsidePicture(elsewhere.filePath("Far.bmp"));
+        QVERIFY(outsidePicture.open(QIODevice::WriteOnly));
+        QVERIFY(QFile::link(library.path("NaCl.bmp"), library.path("Near.bmp")));
+        QVERIFY(QFile::link(outsidePicture.fileName(), library.path("Far.bmp")));
+        QVERIFY(QFile::link(library.path("Gone.txt"), library.path("Gone.bmp")));
         const EncodedNamePairs missing = PairsWithoutPicture(
             library.folder(),
-            pairs(QStringLiteral("NaCl=salt;H2O=water;cuso4=blue;\u00E4RZ=ore;\u00C4r=part;CO2=gas;"
-                                 "Dir=folder;../NaCl=outside;=none")));
-        QCOMPARE(shorthand(missing), QStringLiteral("\u00C4r=part;CO2=gas;Dir=folder;../NaCl=outside;=none"));
+            pairs(
+                QStringLiteral("NaCl=salt;H2O=water;cuso4=blue;\u00E4RZ=ore;\u00C4r=part;CO2=gas;"
+                               "Dir=folder;../NaCl=outside;=none;near=link;Far=far link;Gone=broken link")));
+        QCOMPARE(shorthand(missing), QStringLiteral("\u00C4r=part;CO2=gas;Dir=folder;../NaCl=outside;=none;"
+                                                    "Far=far link;Gone=broken link"));
         QCOMPARE(FindingsText(pairs("CO2=gas;Dir=a, b")), QStringLiteral("CO2\r\ngas\r\nDir\r\na, b\r\n"));
         QCOMPARE(FindingsText({}), QString());
     }
