@@ -4,6 +4,7 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QFileInfo>
 
 #include <optional>
 
@@ -80,7 +81,9 @@ Status end(const LibraryFolder &folder) {
 }
 
 Status rollBack(const LibraryFolder &folder) {
-    if (!folder.exists(kFileName))
+    // The note is only ever written under its own spelling, so one not there as spelt is none.
+    // Matching its name in any letter case would list the whole folder after every lock.
+    if (!QFileInfo::exists(QDir(folder.dir()).filePath(kFileName)) || !folder.exists(kFileName))
         return Status::success();
     const Result<QByteArray> data = folder.readBytes(kFileName);
     if (!data.ok())
