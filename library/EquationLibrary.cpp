@@ -18,6 +18,10 @@ Result<QStringList> parseLines(const LibraryFolder &, const QString &text) {
     return LineReader::allLines(text);
 }
 
+Result<QList<FieldValue>> parseRecordFields(const LibraryFolder &, const QString &text) {
+    return FieldReader::allFields(text);
+}
+
 Result<QStringList> parseFields(const LibraryFolder &, const QString &text) {
     QStringList fields;
     for (const FieldValue &field : FieldReader::allFields(text))
@@ -52,18 +56,19 @@ Result<QStringList> ReadListFields(const LibraryFolder &folder, const QString &l
 }
 
 Result<EquationRecord> ReadEquationRecord(const LibraryFolder &folder, const QString &key) {
+    static FileCache<QList<FieldValue>> cache(parseRecordFields);
     const QString fileName = recordFileName(key);
-    const Result<QString> text = folder.readText(fileName);
+    const Result<QList<FieldValue>> read = cache.read(folder, fileName);
     // Asked only after a failed read: the folder is searched once for a record that is there.
-    if (!text.ok() && folder.pathOf(fileName).ok() && !folder.exists(fileName))
+    if (!read.ok() && folder.pathOf(fileName).ok() && !folder.exists(fileName))
         return Result<EquationRecord>::failure(
             QStringLiteral(
                 "No equation is stored under \"%1\": the file \"%2\" is not in the library folder %3. "
                 "Choose an equation from the list.")
                 .arg(key, fileName, folderText(folder)));
-    if (!text.ok())
-        return Result<EquationRecord>::failure(text.error());
-    const QList<FieldValue> fields = FieldReader::allFields(text.value());
+    if (!read.ok())
+        return Result<EquationRecord>::failure(read.error());
+    const QList<FieldValue> &fields = read.value();
     if (fields.size() < EquationRecord::kLines)
         return Result<EquationRecord>::failure(
             QStringLiteral("The equation file \"%1\" in %2 holds %3 of the 13 lines an equation needs. "

@@ -13,12 +13,13 @@
 #include <cstring>
 #include <dirent.h>
 #include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace {
 struct Listing {
-    QDateTime modified;
+    qint64 modified;
     QHash<QString, QString> byFoldedName;
 };
 
@@ -30,16 +31,16 @@ struct Listing {
 // seconds (FAT and many network shares keep times only to two seconds), a tenth of a second for a
 // finer one (the coarsest of those, exFAT, ticks every hundredth). A shared folder changes every
 // time a program takes its lock, so this wait is met after nearly every change.
-bool settledSinceLastChange(const QDateTime &modified) {
-    const qint64 tick = modified.time().msec() == 0 ? 2000 : 100;
-    return modified.isValid() && modified.msecsTo(QDateTime::currentDateTime()) >= tick;
+bool settledSinceLastChange(qint64 modified) {
+    const qint64 tick = modified % 1000 == 0 ? 2000 : 100;
+    return modified != 0 && QDateTime::currentMSecsSinceEpoch() - modified >= tick;
 }
 
 const Listing *keptListing(const QString &folder) {
     static QHash<QString, Listing> kept;
-    const QDateTime modified = QFileInfo(folder).lastModified();
+    const qint64 modified = FilePaths::modifiedMSecs(folder);
     const auto found = kept.constFind(folder);
-    if (found != kept.cend() && modified.isValid() && found->modified == modified)
+    if (found != kept.cend() && modified != 0 && found->modified == modified)
         return &*found;
     kept.remove(folder);
     if (!settledSinceLastChange(modified))
@@ -182,6 +183,18 @@ std::unordered_map<std::string, FolderEntry> foldedEntriesEndingWith(const QStri
     }
 #endif
     return entries;
+}
+
+qint64 modifiedMSecs(const QString &path) {
+#ifdef Q_OS_LINUX
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return 0;
+    return qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
+#else
+    const QDateTime modified = QFileInfo(path).lastModified();
+    return modified.isValid() ? modified.toMSecsSinceEpoch() : 0;
+#endif
 }
 
 bool isReadableFile(const QString &path) {

@@ -27,6 +27,11 @@ struct FolderEntry {
 std::unordered_map<std::string, FolderEntry> foldedEntriesEndingWith(const QString &folder,
                                                                      std::string_view ending);
 
+// When the entry at `path` (or what a link there leads to) last changed, in milliseconds since the
+// epoch; 0 when there is none. Read without converting through the local time zone, which costs
+// more than the look at the file itself.
+qint64 modifiedMSecs(const QString &path);
+
 // True when the file at `path` can be opened for reading: asked of the system in one call where it
 // can answer without opening the file.
 bool isReadableFile(const QString &path);

@@ -29,15 +29,15 @@ QString notAPlainFile(const QString &name, const QString &folder) {
 
 LibraryFolder::LibraryFolder(QString dir) : m_dir(QDir::cleanPath(std::move(dir))) {}
 
-Result<QString> LibraryFolder::pathOf(const QString &name) const {
+Result<QFileInfo> LibraryFolder::entryOf(const QString &name) const {
     const QString folder = QDir::toNativeSeparators(m_dir);
     if (!FilePaths::isPlainFileName(name))
-        return Result<QString>::failure(
+        return Result<QFileInfo>::failure(
             QStringLiteral("The name \"%1\" does not name a file in the library folder %2. "
                            "Library files are named without folders or drive letters.")
                 .arg(name, folder));
     if (!isPortableFileName(name))
-        return Result<QString>::failure(
+        return Result<QFileInfo>::failure(
             QStringLiteral(
                 "The name \"%1\" cannot be used for a file in the library folder %2: Windows keeps "
                 "names such as CON, NUL and COM1 for devices and allows none of * ? \" < > | in a "
@@ -51,11 +51,22 @@ Result<QString> LibraryFolder::pathOf(const QString &name) const {
         path = FilePaths::resolve(path);
         entry = QFileInfo(path);
     }
-    if (entry.isSymLink())
-        return linkTarget(name, path);
+    if (entry.isSymLink()) {
+        const Result<QString> target = linkTarget(name, path);
+        if (!target.ok())
+            return Result<QFileInfo>::failure(target.error());
+        return QFileInfo(target.value());
+    }
     if (entry.exists() && !entry.isFile())
-        return Result<QString>::failure(notAPlainFile(name, folder));
-    return path;
+        return Result<QFileInfo>::failure(notAPlainFile(name, folder));
+    return entry;
+}
+
+Result<QString> LibraryFolder::pathOf(const QString &name) const {
+    const Result<QFileInfo> entry = entryOf(name);
+    if (!entry.ok())
+        return Result<QString>::failure(entry.error());
+    return entry.value().filePath();
 }
 
 // Links are followed only to a plain file that lies in the folder itself; a write through a
@@ -91,13 +102,15 @@ bool LibraryFolder::FileState::operator==(const FileState &other) const {
            ownWrites == other.ownWrites;
 }
 
+// Size and kind come from the look that found the file: a kept file is checked with two calls to
+// the system.
 Result<LibraryFolder::FileState> LibraryFolder::state(const QString &name) const {
-    const Result<QString> path = pathOf(name);
-    if (!path.ok())
-        return Result<FileState>::failure(path.error());
-    const QFileInfo info(path.value());
-    return FileState{path.value(), info.exists() ? info.size() : -1, info.lastModified().toMSecsSinceEpoch(),
-                     ownWrites().value(path.value())};
+    const Result<QFileInfo> entry = entryOf(name);
+    if (!entry.ok())
+        return Result<FileState>::failure(entry.error());
+    const QFileInfo &info = entry.value();
+    return FileState{info.filePath(), info.exists() ? info.size() : -1,
+                     FilePaths::modifiedMSecs(info.filePath()), ownWrites().value(info.filePath())};
 }
 
 Result<QString> LibraryFolder::readText(const QString &name) const {

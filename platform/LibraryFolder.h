@@ -2,6 +2,7 @@
 
 #include "library/Result.h"
 
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
@@ -58,6 +59,8 @@ public:
     Status remove(const QString &name) const;
 
 private:
+    // The file's entry as pathOf finds and checks it; a link gives its target's.
+    Result<QFileInfo> entryOf(const QString &name) const;
     Result<QString> linkTarget(const QString &name, const QString &link) const;
 
     QString m_dir;

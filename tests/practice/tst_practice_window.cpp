@@ -325,8 +325,8 @@ private slots:
         QVERIFY2(m_messages.texts[1].contains("Sele.dat"), qPrintable(m_messages.texts[1]));
     }
 
-    // The names and the lists are kept between clicks; a file that another program rewrites is read
-    // afresh at the next click when its size or its modification time tells of the change.
+    // The names, the lists and the records are kept between clicks; a file that another program rewrites is
+    // read afresh at the next click when its size or its modification time tells of the change.
     void filesChangedBetweenClicksAreSeen() {
         LibraryFixture library(practiceLibrary());
         m_window.reset();
@@ -347,6 +347,9 @@ private slots:
         rewrite("Synthesis.txt", "S1  hydrogen", "S3  hydrogen", 2);
         click("cmdDisplay");
         QCOMPARE(find<QLabel>("Label3(0)")->text(), QStringLiteral("natrium"));
+        rewrite("S2  .dat", "\r\nNa\r\n", "\r\nO2\r\n", 2);
+        click("cmdDisplay");
+        QCOMPARE(find<QLabel>("Label3(0)")->text(), QStringLiteral("oxygen"));
         click("Option1");
         QCOMPARE(entries(), (QStringList{"S2  sodium + chlorine ------> sodium chloride",
                                          "S3  hydrogen, twice + oxygen"}));
