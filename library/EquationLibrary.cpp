@@ -18,8 +18,20 @@ Result<QStringList> parseLines(const LibraryFolder &, const QString &text) {
     return LineReader::allLines(text);
 }
 
-Result<QList<FieldValue>> parseRecordFields(const LibraryFolder &, const QString &text) {
-    return FieldReader::allFields(text);
+// A record file as its two readers take it: the editor and the student windows by fields, the
+// printout by whole lines.
+struct RecordFile {
+    QList<FieldValue> fields;
+    QStringList lines;
+};
+
+Result<RecordFile> parseRecordFile(const LibraryFolder &, const QString &text) {
+    return RecordFile{FieldReader::allFields(text), LineReader::allLines(text)};
+}
+
+Result<RecordFile> readRecordFile(const LibraryFolder &folder, const QString &fileName) {
+    static FileCache<RecordFile> cache(parseRecordFile);
+    return cache.read(folder, fileName);
 }
 
 Result<QStringList> parseFields(const LibraryFolder &, const QString &text) {
@@ -56,9 +68,8 @@ Result<QStringList> ReadListFields(const LibraryFolder &folder, const QString &l
 }
 
 Result<EquationRecord> ReadEquationRecord(const LibraryFolder &folder, const QString &key) {
-    static FileCache<QList<FieldValue>> cache(parseRecordFields);
     const QString fileName = recordFileName(key);
-    const Result<QList<FieldValue>> read = cache.read(folder, fileName);
+    const Result<RecordFile> read = readRecordFile(folder, fileName);
     // Asked only after a failed read: the folder is searched once for a record that is there.
     if (!read.ok() && folder.pathOf(fileName).ok() && !folder.exists(fileName))
         return Result<EquationRecord>::failure(
@@ -68,7 +79,7 @@ Result<EquationRecord> ReadEquationRecord(const LibraryFolder &folder, const QSt
                 .arg(key, fileName, folderText(folder)));
     if (!read.ok())
         return Result<EquationRecord>::failure(read.error());
-    const QList<FieldValue> &fields = read.value();
+    const QList<FieldValue> &fields = read.value().fields;
     if (fields.size() < EquationRecord::kLines)
         return Result<EquationRecord>::failure(
             QStringLiteral("The equation file \"%1\" in %2 holds %3 of the 13 lines an equation needs. "
@@ -82,6 +93,13 @@ Result<EquationRecord> ReadEquationRecord(const LibraryFolder &folder, const QSt
         record.symbol[index] = fields[2 + 2 * slot].text();
     }
     return record;
+}
+
+Result<QStringList> ReadRecordLines(const LibraryFolder &folder, const QString &key) {
+    const Result<RecordFile> read = readRecordFile(folder, recordFileName(key));
+    if (!read.ok())
+        return Result<QStringList>::failure(read.error());
+    return read.value().lines;
 }
 
 Result<NamesTable> ReadNamesTable(const LibraryFolder &folder) {

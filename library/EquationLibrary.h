@@ -26,9 +26,11 @@ Result<QStringList> LoadEquationList(const LibraryFolder &folder, const QString 
 // Every field of a list file as the FieldReader splits it (a line with a comma gives two).
 Result<QStringList> ReadListFields(const LibraryFolder &folder, const QString &listFile);
 
-// Reads the record file named by `key` + ".dat": 13 fields, the title dropped. Its fields are kept
-// while the file stays as it was read (see FileCache).
+// Reads the record file named by `key` + ".dat": 13 fields, the title dropped. What a record file
+// holds is kept while the file stays as it was read (see FileCache).
 Result<EquationRecord> ReadEquationRecord(const LibraryFolder &folder, const QString &key);
+// The same record file's lines as written, title first.
+Result<QStringList> ReadRecordLines(const LibraryFolder &folder, const QString &key);
 
 // Reads every symbol/name pair of "names.txt". A file that ends inside a pair is refused whole.
 Result<NamesTable> ReadNamesTable(const LibraryFolder &folder);

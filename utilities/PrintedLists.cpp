@@ -18,9 +18,8 @@ QHash<QString, QStringList> readRecords(const LibraryFolder &folder, const QStri
         const QString key = EquationKey(line);
         if (records.contains(key))
             continue;
-        const Result<QString> text = folder.readText(recordFileName(key));
-        if (text.ok())
-            records.insert(key, LineReader::allLines(text.value()));
+        if (const Result<QStringList> lines = ReadRecordLines(folder, key); lines.ok())
+            records.insert(key, lines.value());
     }
     return records;
 }

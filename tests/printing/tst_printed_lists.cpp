@@ -104,6 +104,28 @@ private slots:
         QCOMPARE(lines.filter("----->").size(), 2);
     }
 
+    // Records are kept between printouts; one changed or removed in between is printed as it now is.
+    void recordsChangedBetweenPrintoutsAreSeen() {
+        LibraryFixture fixture = library();
+        RecordingMessages messages;
+        messages.answers = {true, true, true, true};
+        RecordingPrinter printer;
+        PrintedLists lists(fixture.folder(), messages, printer);
+        lists.printEquations();
+        const QDateTime modified = QFileInfo(fixture.path("S2  .dat")).lastModified();
+        fixture.write("S2  .dat", fixture.read("S2  .dat").replace("H2O", "HCl"));
+        QFile changed(fixture.path("S2  .dat"));
+        QVERIFY(changed.open(QIODevice::Append) &&
+                changed.setFileTime(modified.addSecs(2), QFileDevice::FileModificationTime));
+        QVERIFY(QFile::remove(fixture.path("S1  .dat")));
+        lists.printEquations();
+        QCOMPARE(printer.printed.size(), 2);
+        const QStringList after = pageLines(printer.printed[1].pages[0]);
+        QVERIFY(after.contains(QString(19, u' ') + "S1  water  (no record)"));
+        QCOMPARE(after.filter("----->"),
+                 QStringList(QString(19, u' ') + "2  H2   + 1  O2    ----->  2  HCl   "));
+    }
+
     void missingFileIsSaidBeforeAnyQuestion_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("file");
