@@ -15,6 +15,7 @@
 #include <QLineEdit>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -97,6 +98,21 @@ bool copyFile(const QString &from, const QString &to) {
     return false;
 }
 
+std::optional<QByteArray> fileBytes(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+// Puts the file back as it was: with the bytes it held, or absent.
+void restoreFile(const QString &path, const std::optional<QByteArray> &bytes) {
+    QFile::remove(path);
+    QFile file(path);
+    if (bytes && !(file.open(QIODevice::WriteOnly) && file.write(*bytes) == bytes->size()))
+        std::fprintf(stderr, "cannot restore %s\n", qPrintable(path));
+}
+
 Measurements utilities(BenchWindows &windows, const Runs &runs) {
     // The data folder and the backup start as copies of the library's names file.
     const QString names = windows.folder().pathOf(kNamesFile).value();
@@ -129,7 +145,14 @@ Measurements utilities(BenchWindows &windows, const Runs &runs) {
     figures << button("utility: Sort Name File by symbol (ms)", "cmdSort");
     figures << button("utility: Find Duplicates (ms)", "cmdFindDuplicates");
     figures << button("utility: Check Symbols (ms)", "cmdCheckSymbol");
-    figures << button("utility: Sort/duplicates/symbol (ms)", "Command1");
+    // The button adds its findings to "missing.txt", so each press would find a longer file than the
+    // last; every run starts from the file the library held, to time the library and not the runs.
+    const QString missing = windows.folder().dir() + QStringLiteral("/missing.txt");
+    const std::optional<QByteArray> missingBefore = fileBytes(missing);
+    figures << timed(
+        windows, "utility: Sort/duplicates/symbol (ms)", runs.operations,
+        [&](int) { restoreFile(missing, missingBefore); },
+        [&](int) { windows.click(kUtilities, QStringLiteral("Command1")); });
     figures << button("utility: Make Master (ms)", "cmdMakeMaster");
     figures << button("utility: Make Master 2 (ms)", "cmdMake2");
     figures << button("utility: Check File Existance (ms)", "cmdCheckFiles");
