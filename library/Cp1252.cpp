@@ -50,10 +50,30 @@ char *encodeInto(QStringView text, char *out) {
 
 QString decode(const QByteArray &bytes) {
     // Latin-1 agrees with the code page but for 0x80..0x9F, which are mended afterwards.
+    // The bytes are searched eight at a time: a run of ASCII, nearly all library text, has no byte
+    // with its top bit set.
     QString text = QString::fromLatin1(bytes);
-    for (QChar &c : text)
-        if (c.unicode() >= 0x80 && c.unicode() <= 0x9F)
-            c = QChar(toUnicode(static_cast<unsigned char>(c.unicode())));
+    const char *const in = bytes.constData();
+    const qsizetype size = bytes.size();
+    constexpr quint64 kTopBits = 0x8080808080808080ULL;
+    QChar *out = nullptr; // taken only when a byte needs mending
+    qsizetype at = 0;
+    while (at < size) {
+        quint64 eight = kTopBits;
+        if (size - at >= 8)
+            std::memcpy(&eight, in + at, sizeof eight);
+        if ((eight & kTopBits) == 0) {
+            at += 8;
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(in[at]);
+        if (byte >= 0x80 && byte <= 0x9F) {
+            if (!out)
+                out = text.data();
+            out[at] = QChar(toUnicode(byte));
+        }
+        ++at;
+    }
     return text;
 }
 

@@ -86,6 +86,7 @@ EncodedNamePairs SplitNamePairs(const QByteArray &bytes) {
     EncodedNamePairs split{bytes, {}, std::nullopt};
     const char *at = split.bytes.constData();
     const char *const end = at + split.bytes.size();
+    split.pairs.reserve(static_cast<std::size_t>(std::count(at, end, '\n') / 2 + 1));
     std::optional<std::string_view> symbol;
     while (at != end) {
         const char *lineEnd = static_cast<const char *>(std::memchr(at, '\n', std::size_t(end - at)));

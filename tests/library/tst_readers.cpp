@@ -62,12 +62,13 @@ private slots:
         QCOMPARE(Cp1252::decode(bytes), QStringLiteral(u"café € –"));
         QCOMPARE(Cp1252::encode(Cp1252::decode(bytes)), bytes);
         QCOMPARE(Cp1252::encode(QStringLiteral(u"→")), QByteArray("?"));
-        // Every byte comes back, alone and at each place in and around a run of four ASCII
-        // characters, which are encoded together.
+        // Every byte comes back, alone and at each place in and around runs of ASCII characters,
+        // which are encoded four and decoded eight at a time.
         QByteArray everyByte;
         for (int b = 0; b < 256; ++b) {
             const char byte = static_cast<char>(b);
-            everyByte += byte + QByteArray("abcd") + byte + "abc" + byte + byte + "abcdefg" + byte;
+            everyByte += byte + QByteArray("abcd") + byte + "abc" + byte + byte + "abcdefg" + byte +
+                         "abcdefghijklmnop" + byte;
         }
         QCOMPARE(Cp1252::encode(Cp1252::decode(everyByte)), everyByte);
         QCOMPARE(Cp1252::encode(QStringLiteral(u"abc→abcd→")), QByteArray("abc?abcd?"));
