@@ -89,6 +89,21 @@ private slots:
         QTest::newRow("empty") << "" << 0.0;
         QTest::newRow("letters") << "x2" << 0.0;
         QTest::newRow("tab and line end inside") << "1\t0\r\n" << 10.0;
+        QTest::newRow("signs") << "-3" << -3.0;
+        QTest::newRow("plus") << "+4" << 4.0;
+        QTest::newRow("point at the end") << "5." << 5.0;
+        QTest::newRow("point first") << ".5" << 0.5;
+        QTest::newRow("point alone") << "." << 0.0;
+        QTest::newRow("second point ends it") << "1.2.3" << 1.2;
+        QTest::newRow("exponent") << "2e1" << 20.0;
+        QTest::newRow("exponent with sign, then letters") << "1.5E-1x" << 0.15;
+        QTest::newRow("e without digits") << "2e" << 2.0;
+        QTest::newRow("e and sign without digits") << "2e+" << 2.0;
+        QTest::newRow("sign, point and exponent without digits") << "+.e5" << 0.0;
+        // Only the digits 0 to 9 make a number; any other character ends it.
+        QTest::newRow("Arabic-Indic digit") << QStringLiteral(u"2\u0663") << 2.0;
+        QTest::newRow("digit beyond the first plane") << QStringLiteral(u"2\U0001D7CE") << 2.0;
+        QTest::newRow("lone surrogate") << QStringLiteral("2") + QChar(0xD835) << 2.0;
     }
     void typedCoefficient() {
         QFETCH(QString, typed);
