@@ -185,15 +185,35 @@ std::unordered_map<std::string, FolderEntry> foldedEntriesEndingWith(const QStri
     return entries;
 }
 
+#ifdef Q_OS_LINUX
+namespace {
+qint64 msecsOf(const timespec &time) {
+    return qint64(time.tv_sec) * 1000 + time.tv_nsec / 1000000;
+}
+} // namespace
+#endif
+
 qint64 modifiedMSecs(const QString &path) {
 #ifdef Q_OS_LINUX
     struct stat status {};
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         return 0;
-    return qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
+    return msecsOf(status.st_mtim);
 #else
     const QDateTime modified = QFileInfo(path).lastModified();
     return modified.isValid() ? modified.toMSecsSinceEpoch() : 0;
+#endif
+}
+
+std::optional<FileStatus> plainFileStatus(const QString &path) {
+#ifdef Q_OS_LINUX
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return FileStatus{qint64(status.st_size), msecsOf(status.st_mtim)};
+#else
+    Q_UNUSED(path);
+    return std::nullopt;
 #endif
 }
 

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -31,6 +32,14 @@ std::unordered_map<std::string, FolderEntry> foldedEntriesEndingWith(const QStri
 // epoch; 0 when there is none. Read without converting through the local time zone, which costs
 // more than the look at the file itself.
 qint64 modifiedMSecs(const QString &path);
+
+struct FileStatus {
+    qint64 size;
+    qint64 modified; // as modifiedMSecs gives it
+};
+// The size and time of the plain file at `path`, told by one call to the system; none when the
+// entry is anything else (a link among them) or missing, and none where that call is not made.
+std::optional<FileStatus> plainFileStatus(const QString &path);
 
 // True when the file at `path` can be opened for reading: asked of the system in one call where it
 // can answer without opening the file.

@@ -45,7 +45,7 @@ Result<QFileInfo> LibraryFolder::entryOf(const QString &name) const {
                 .arg(name, folder));
     // A name spelt as the entry is (nearly always) costs one look at the file; only one that is not
     // there as written is matched against the folder's entries in any letter case.
-    QString path = m_dir.endsWith(u'/') ? m_dir + name : m_dir + u'/' + name;
+    QString path = spelt(name);
     QFileInfo entry(path);
     if (!entry.isSymLink() && !entry.exists()) {
         path = FilePaths::resolve(path);
@@ -102,9 +102,18 @@ bool LibraryFolder::FileState::operator==(const FileState &other) const {
            ownWrites == other.ownWrites;
 }
 
-// Size and kind come from the look that found the file: a kept file is checked with two calls to
-// the system.
+QString LibraryFolder::spelt(const QString &name) const {
+    return m_dir.endsWith(u'/') ? m_dir + name : m_dir + u'/' + name;
+}
+
+// A kept file is checked at every use: a plain file spelt as its entry is, as nearly every one
+// asked for is, is told by one call to the system.
 Result<LibraryFolder::FileState> LibraryFolder::state(const QString &name) const {
+    if (FilePaths::isPlainFileName(name) && isPortableFileName(name)) {
+        const QString path = spelt(name);
+        if (const std::optional<FilePaths::FileStatus> status = FilePaths::plainFileStatus(path))
+            return FileState{path, status->size, status->modified, ownWrites().value(path)};
+    }
     const Result<QFileInfo> entry = entryOf(name);
     if (!entry.ok())
         return Result<FileState>::failure(entry.error());

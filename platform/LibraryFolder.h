@@ -59,6 +59,8 @@ public:
     Status remove(const QString &name) const;
 
 private:
+    // The path of the name as spelt, in the folder.
+    QString spelt(const QString &name) const;
     // The file's entry as pathOf finds and checks it; a link gives its target's.
     Result<QFileInfo> entryOf(const QString &name) const;
     Result<QString> linkTarget(const QString &name, const QString &link) const;
