@@ -29,8 +29,11 @@ public:
     const QString &lead() const { return m_lines[0]; }
     bool present(int slot) const { return ReadTypedCoefficient(coefficient(slot)) > 0.5; }
     // Coefficient, two blanks, symbol, two blanks: the part of the equation line every slot shares.
-    QString slotText(int slot) const {
-        return coefficient(slot) + QStringLiteral("  ") + m_lines[2 + 2 * slot] + QStringLiteral("  ");
+    void appendSlot(QString &line, int slot) const {
+        line.append(coefficient(slot))
+            .append(QLatin1String("  "))
+            .append(m_lines[2 + 2 * slot])
+            .append(QLatin1String("  "));
     }
 
 private:
@@ -43,12 +46,17 @@ void printEquation(PrintoutWriter &out, const PrintedRecord &record) {
     out.print(record.lead());
     out.endLine();
     out.emptyLines(1);
-    QString line = record.slotText(0);
+    QString line;
+    line.reserve(128);
+    record.appendSlot(line, 0);
     for (int slot = 1; slot < EquationRecord::kSlots; ++slot) {
-        if (slot == 3) // slot 4 stands behind the arrow whatever its coefficient
-            line += QStringLiteral("  ----->  ") + record.slotText(slot);
-        else if (record.present(slot))
-            line += QStringLiteral(" + ") + record.slotText(slot);
+        if (slot == 3) { // slot 4 stands behind the arrow whatever its coefficient
+            line.append(QLatin1String("  ----->  "));
+            record.appendSlot(line, slot);
+        } else if (record.present(slot)) {
+            line.append(QLatin1String(" + "));
+            record.appendSlot(line, slot);
+        }
     }
     out.tab(kLeftColumn);
     out.print(line);

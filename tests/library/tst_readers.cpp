@@ -91,6 +91,7 @@ private slots:
         QTest::newRow("tab and line end inside") << "1\t0\r\n" << 10.0;
         QTest::newRow("signs") << "-3" << -3.0;
         QTest::newRow("plus") << "+4" << 4.0;
+        QTest::newRow("twenty digits") << "12345678901234567890" << 12345678901234567890.0;
         QTest::newRow("point at the end") << "5." << 5.0;
         QTest::newRow("point first") << ".5" << 0.5;
         QTest::newRow("point alone") << "." << 0.0;
