@@ -25,6 +25,10 @@
 
 #include <cstdio>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace {
 
 struct LibrarySize {
@@ -47,6 +51,11 @@ int measure(ResultTable &table, const ResultTable::Library &library, const QStri
     QTemporaryDir copy;
     if (!copyLibrary(dir, copy.path()))
         return 1;
+#ifdef Q_OS_UNIX
+    // The copy's thousands of files go to disk first: the program flushes every file it saves, and
+    // its first saves would otherwise wait for the copy's data as well.
+    ::sync();
+#endif
     const LibraryFolder folder(copy.path());
     std::fprintf(stderr, "-- %s: %s\n", qPrintable(library.label), qPrintable(dir));
     Measurements figures = measureStart(folder.dir(), runs);

@@ -48,29 +48,73 @@ QByteArray joinedPairs(const EncodedNamePairs &pairs, NamesKey key, std::string_
 // The same pairs, viewing the same bytes, with only those `keep` accepts.
 template <typename Keep> EncodedNamePairs filtered(const EncodedNamePairs &pairs, Keep keep) {
     EncodedNamePairs kept{pairs.bytes, {}, std::nullopt};
+    kept.pairs.reserve(pairs.pairs.size());
     for (std::size_t i = 0; i < pairs.pairs.size(); ++i)
         if (keep(i))
             kept.pairs.push_back(pairs.pairs[i]);
     return kept;
 }
 
-// The case-folded name of a compound's picture in UTF-8. A symbol in ASCII, as nearly all are,
-// folds byte by byte into a short string that needs no allocation.
-std::string foldedPictureName(std::string_view symbol) {
-    const std::string_view ending = ".bmp";
-    std::string folded;
-    folded.reserve(symbol.size() + ending.size());
-    for (const std::string_view part : {symbol, ending})
+// Puts the case-folded name of a compound's picture, in UTF-8, into `folded`. A symbol in ASCII,
+// as nearly all are, folds byte by byte into the string's own room, kept from the last name.
+void foldPictureName(std::string_view symbol, std::string &folded) {
+    folded.clear();
+    for (const std::string_view part : {symbol, std::string_view(".bmp")})
         for (const char c : part) {
-            if (static_cast<unsigned char>(c) >= 0x80)
-                return compoundPictureName(
-                           Cp1252::decode(QByteArray(symbol.data(), qsizetype(symbol.size()))))
-                    .toCaseFolded()
-                    .toStdString();
+            if (static_cast<unsigned char>(c) >= 0x80) {
+                folded =
+                    compoundPictureName(Cp1252::decode(QByteArray(symbol.data(), qsizetype(symbol.size()))))
+                        .toCaseFolded()
+                        .toStdString();
+                return;
+            }
             folded += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
         }
-    return folded;
 }
+
+// The folder's pictures by folded name, looked up for every pair of a names file: an open-addressed
+// table at most half full, so that a look-up mostly reads one slot and compares one name.
+class PictureIndex {
+public:
+    // `pictures` must outlive the index, which points into it.
+    explicit PictureIndex(const std::unordered_map<std::string, FilePaths::FolderEntry> &pictures) {
+        std::size_t size = 16;
+        while (size < 2 * pictures.size())
+            size *= 2;
+        m_mask = size - 1;
+        m_slots.assign(size, 0);
+        m_entries.reserve(pictures.size());
+        for (const auto &[name, entry] : pictures) {
+            m_entries.push_back({name, &entry});
+            std::size_t at = hashOf(name) & m_mask;
+            while (m_slots[at] != 0)
+                at = (at + 1) & m_mask;
+            m_slots[at] = m_entries.size();
+        }
+    }
+
+    const FilePaths::FolderEntry *find(std::string_view folded) const {
+        for (std::size_t at = hashOf(folded) & m_mask;; at = (at + 1) & m_mask) {
+            const std::size_t slot = m_slots[at];
+            if (slot == 0)
+                return nullptr;
+            if (m_entries[slot - 1].first == folded)
+                return m_entries[slot - 1].second;
+        }
+    }
+
+private:
+    static std::size_t hashOf(std::string_view bytes) { // FNV-1a
+        quint64 hash = 14695981039346656037ULL;
+        for (const char c : bytes)
+            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+        return static_cast<std::size_t>(hash ^ (hash >> 32));
+    }
+
+    std::vector<std::pair<std::string_view, const FilePaths::FolderEntry *>> m_entries;
+    std::vector<std::size_t> m_slots; // a position in m_entries plus one; 0 for an empty slot
+    std::size_t m_mask = 0;
+};
 
 // The folder's checks refuse anything but a plain file, and a link unless it leads to one in the folder.
 bool opens(const LibraryFolder &folder, const QString &fileName) {
@@ -183,13 +227,16 @@ EncodedNamePairs PairsWithoutPicture(const LibraryFolder &folder, const EncodedN
     // entry the folder lists as a plain file needs no further look before it is opened; a link or
     // an entry of unknown kind takes the folder's own checks.
     const QString dir = FilePaths::resolve(folder.dir());
-    const std::unordered_map<std::string, FilePaths::FolderEntry> pictures =
+    const std::unordered_map<std::string, FilePaths::FolderEntry> entries =
         FilePaths::foldedEntriesEndingWith(dir, kPictureEnding.toStdString());
+    const PictureIndex pictures(entries);
+    std::string folded;
     return filtered(pairs, [&](std::size_t i) {
-        const auto picture = pictures.find(foldedPictureName(pairs.pairs[i].symbol));
-        if (picture == pictures.cend())
+        foldPictureName(pairs.pairs[i].symbol, folded);
+        const FilePaths::FolderEntry *picture = pictures.find(folded);
+        if (!picture)
             return true;
-        const FilePaths::FolderEntry &entry = picture->second;
+        const FilePaths::FolderEntry &entry = *picture;
         if (!entry.plainFile)
             return !opens(folder, entry.name);
         return !FilePaths::isPlainFileName(entry.name) || !isPortableFileName(entry.name) ||

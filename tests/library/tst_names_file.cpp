@@ -173,6 +173,22 @@ private slots:
         QCOMPARE(FindingsText(pairs("CO2=gas;Dir=a, b")), QStringLiteral("CO2\r\ngas\r\nDir\r\na, b\r\n"));
         QCOMPARE(FindingsText({}), QString());
     }
+
+    // Hundreds of pictures share the look-up table: each pair finds its own and no other.
+    void findsPicturesAmongHundreds() {
+        QMap<QString, QByteArray> files{{"names.txt", ""}};
+        QStringList items, missing;
+        for (int i = 0; i < 600; ++i) {
+            if (i % 2 == 0)
+                files.insert(QStringLiteral("P%1.bmp").arg(i), "BM");
+            else
+                missing << QStringLiteral("p%1=odd").arg(i);
+            items << QStringLiteral("p%1=%2").arg(i).arg(i % 2 == 0 ? "even" : "odd");
+        }
+        LibraryFixture library(files);
+        QCOMPARE(shorthand(PairsWithoutPicture(library.folder(), pairs(items.join(u';')))),
+                 missing.join(u';'));
+    }
 };
 
 QTEST_GUILESS_MAIN(NamesFileTest)
