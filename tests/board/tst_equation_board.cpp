@@ -222,6 +222,28 @@ private slots:
         QVERIFY(number->isVisible() && formula->isVisible());
     }
 
+    // Pictures are kept between questions; one rewritten on disk, at the same size and with its time
+    // moved on, is shown as it now is.
+    void pictureChangedOnDiskIsShownAnew() {
+        makeBoard(BoardColumn::Practice);
+        const QString path = m_library.path("Na.bmp");
+        const QByteArray before = m_library.read("Na.bmp");
+        show(kOneAndOne, true);
+        QCOMPARE(control<PictureBox>("Picture3(0)")->picture().toImage(),
+                 QPixmap::fromImage(renderFormulaPicture("Na")).toImage());
+        const QDateTime modified = QFileInfo(path).lastModified();
+        QVERIFY(renderFormulaPicture("Kr").save(path, "BMP"));
+        QCOMPARE(m_library.read("Na.bmp").size(), before.size());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::Append) &&
+                file.setFileTime(modified.addSecs(2), QFileDevice::FileModificationTime));
+        file.close();
+        show(kOneAndOne, true);
+        QCOMPARE(control<PictureBox>("Picture3(0)")->picture().toImage(),
+                 QPixmap::fromImage(renderFormulaPicture("Kr")).toImage());
+        m_library.write("Na.bmp", before);
+    }
+
     void namesForEverySlot() {
         makeBoard(BoardColumn::Practice);
         m_state.CurrentEquation = equation({1, 0, 0, 1, 0, 0}, {"H2", "", "N2", "XeF4", "NH3", "h2"});
