@@ -2,11 +2,9 @@
 
 #include "library/Cp1252.h"
 #include "library/EquationLibrary.h"
-#include "library/PortableFileName.h"
 #include "platform/FilePaths.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <algorithm>
 #include <cstring>
@@ -17,6 +15,8 @@
 #include <vector>
 
 namespace {
+const std::string kFoldedPictureEnding = kPictureEnding.toStdString();
+
 std::string_view keyOf(const EncodedNamePair &pair, NamesKey key) {
     return key == NamesKey::Symbol ? pair.symbol : pair.name;
 }
@@ -59,7 +59,7 @@ template <typename Keep> EncodedNamePairs filtered(const EncodedNamePairs &pairs
 // as nearly all are, folds byte by byte into the string's own room, kept from the last name.
 void foldPictureName(std::string_view symbol, std::string &folded) {
     folded.clear();
-    for (const std::string_view part : {symbol, std::string_view(".bmp")})
+    for (const std::string_view part : {symbol, std::string_view(kFoldedPictureEnding)})
         for (const char c : part) {
             if (static_cast<unsigned char>(c) >= 0x80) {
                 folded =
@@ -77,7 +77,7 @@ void foldPictureName(std::string_view symbol, std::string &folded) {
 class PictureIndex {
 public:
     // `pictures` must outlive the index, which points into it.
-    explicit PictureIndex(const std::unordered_map<std::string, FilePaths::FolderEntry> &pictures) {
+    explicit PictureIndex(const std::unordered_map<std::string, QString> &pictures) {
         std::size_t size = 16;
         while (size < 2 * pictures.size())
             size *= 2;
@@ -93,7 +93,8 @@ public:
         }
     }
 
-    const FilePaths::FolderEntry *find(std::string_view folded) const {
+    // The picture's name as the folder spells it; null when there is none.
+    const QString *find(std::string_view folded) const {
         for (std::size_t at = hashOf(folded) & m_mask;; at = (at + 1) & m_mask) {
             const std::size_t slot = m_slots[at];
             if (slot == 0)
@@ -111,7 +112,7 @@ private:
         return static_cast<std::size_t>(hash ^ (hash >> 32));
     }
 
-    std::vector<std::pair<std::string_view, const FilePaths::FolderEntry *>> m_entries;
+    std::vector<std::pair<std::string_view, const QString *>> m_entries;
     std::vector<std::size_t> m_slots; // a position in m_entries plus one; 0 for an empty slot
     std::size_t m_mask = 0;
 };
@@ -119,10 +120,7 @@ private:
 // The folder's checks refuse anything but a plain file, and a link unless it leads to one in the folder.
 bool opens(const LibraryFolder &folder, const QString &fileName) {
     const Result<QString> path = folder.pathOf(fileName);
-    if (!path.ok())
-        return false;
-    QFile file(path.value());
-    return file.open(QIODevice::ReadOnly);
+    return path.ok() && FilePaths::isReadableFile(path.value());
 }
 } // namespace
 
@@ -223,24 +221,15 @@ QString DisplayList(const EncodedNamePairs &pairs, NamesKey key) {
 
 EncodedNamePairs PairsWithoutPicture(const LibraryFolder &folder, const EncodedNamePairs &pairs) {
     // One walk through the folder: a picture whose name is not among its entries cannot open, and
-    // asking the folder for each of tens of thousands of such names would walk it every time. An
-    // entry the folder lists as a plain file needs no further look before it is opened; a link or
-    // an entry of unknown kind takes the folder's own checks.
-    const QString dir = FilePaths::resolve(folder.dir());
-    const std::unordered_map<std::string, FilePaths::FolderEntry> entries =
-        FilePaths::foldedEntriesEndingWith(dir, kPictureEnding.toStdString());
+    // asking the folder for each of tens of thousands of such names would walk it every time.
+    const std::unordered_map<std::string, QString> entries =
+        FilePaths::foldedEntriesEndingWith(FilePaths::resolve(folder.dir()), kFoldedPictureEnding);
     const PictureIndex pictures(entries);
     std::string folded;
     return filtered(pairs, [&](std::size_t i) {
         foldPictureName(pairs.pairs[i].symbol, folded);
-        const FilePaths::FolderEntry *picture = pictures.find(folded);
-        if (!picture)
-            return true;
-        const FilePaths::FolderEntry &entry = *picture;
-        if (!entry.plainFile)
-            return !opens(folder, entry.name);
-        return !FilePaths::isPlainFileName(entry.name) || !isPortableFileName(entry.name) ||
-               !FilePaths::isReadableFile(dir.endsWith(u'/') ? dir + entry.name : dir + u'/' + entry.name);
+        const QString *picture = pictures.find(folded);
+        return !picture || !opens(folder, *picture);
     });
 }
 

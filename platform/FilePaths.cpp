@@ -56,17 +56,16 @@ bool isAscii(const char *text, std::size_t length) {
     return std::all_of(text, text + length, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// Calls `visit` with each entry's name as the system spells it and whether the folder lists it as a
-// plain file, in the folder's own order, until it returns false. With the system's own calls: Qt's iterator
-// makes a file-information object for every entry, several times the cost in a folder of thousands.
+// Calls `visit` with each entry's name as the system spells it, in the folder's own order, until it
+// returns false. With the system's own calls: Qt's iterator makes a file-information object for
+// every entry, several times the cost in a folder of thousands.
 template <typename Visit> void walkEntries(const QString &folder, Visit visit) {
     DIR *dir = ::opendir(QFile::encodeName(folder).constData());
     if (!dir)
         return;
     while (const dirent *entry = ::readdir(dir)) {
         const char *name = entry->d_name;
-        if (std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0 &&
-            !visit(name, entry->d_type == DT_REG))
+        if (std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0 && !visit(name))
             break;
     }
     ::closedir(dir);
@@ -81,7 +80,7 @@ QString scannedEntry(const QString &folder, const QString &name) {
     const QByteArray wanted = QFile::encodeName(name);
     const bool wantedInAscii = isAscii(wanted.constData(), static_cast<std::size_t>(wanted.size()));
     QString found = name;
-    walkEntries(folder, [&](const char *entryName, bool) {
+    walkEntries(folder, [&](const char *entryName) {
         const std::size_t length = std::strlen(entryName);
         const bool same = wantedInAscii && isAscii(entryName, length)
                               ? length == static_cast<std::size_t>(wanted.size()) &&
@@ -135,7 +134,7 @@ QHash<QString, QString> entriesByFoldedName(const QString &folder) {
             entries.insert(folded, name);
     };
 #ifdef Q_OS_UNIX
-    walkEntries(folder, [&](const char *name, bool) {
+    walkEntries(folder, [&](const char *name) {
         add(QFile::decodeName(name));
         return true;
     });
@@ -149,16 +148,16 @@ QHash<QString, QString> entriesByFoldedName(const QString &folder) {
     return entries;
 }
 
-std::unordered_map<std::string, FolderEntry> foldedEntriesEndingWith(const QString &folder,
-                                                                     std::string_view ending) {
-    std::unordered_map<std::string, FolderEntry> entries;
+std::unordered_map<std::string, QString> foldedEntriesEndingWith(const QString &folder,
+                                                                 std::string_view ending) {
+    std::unordered_map<std::string, QString> entries;
     const auto wanted = [ending](const std::string &folded) {
         return folded.size() >= ending.size() &&
                folded.compare(folded.size() - ending.size(), ending.size(), ending) == 0;
     };
 #ifdef Q_OS_UNIX
     // A name in ASCII folds byte by byte; only the others are decoded to be folded.
-    walkEntries(folder, [&](const char *name, bool plainFile) {
+    walkEntries(folder, [&](const char *name) {
         const std::size_t length = std::strlen(name);
         std::string folded(name, length);
         if (isAscii(name, length))
@@ -168,18 +167,16 @@ std::unordered_map<std::string, FolderEntry> foldedEntriesEndingWith(const QStri
         else
             folded = QFile::decodeName(name).toCaseFolded().toStdString();
         if (wanted(folded))
-            entries.try_emplace(std::move(folded), FolderEntry{QFile::decodeName(name), plainFile});
+            entries.try_emplace(std::move(folded), QFile::decodeName(name));
         return true;
     });
 #else
     QDirIterator entry(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (entry.hasNext()) {
         entry.next();
-        const QFileInfo info = entry.fileInfo();
-        std::string folded = info.fileName().toCaseFolded().toStdString();
+        std::string folded = entry.fileName().toCaseFolded().toStdString();
         if (wanted(folded))
-            entries.try_emplace(std::move(folded),
-                                FolderEntry{info.fileName(), info.isFile() && !info.isSymLink()});
+            entries.try_emplace(std::move(folded), entry.fileName());
     }
 #endif
     return entries;

@@ -29,23 +29,25 @@ QString notAPlainFile(const QString &name, const QString &folder) {
 
 LibraryFolder::LibraryFolder(QString dir) : m_dir(QDir::cleanPath(std::move(dir))) {}
 
-Result<QFileInfo> LibraryFolder::entryOf(const QString &name) const {
-    const QString folder = QDir::toNativeSeparators(m_dir);
+Result<LibraryFolder::Entry> LibraryFolder::entryOf(const QString &name) const {
+    const auto folder = [this] { return QDir::toNativeSeparators(m_dir); };
     if (!FilePaths::isPlainFileName(name))
-        return Result<QFileInfo>::failure(
+        return Result<Entry>::failure(
             QStringLiteral("The name \"%1\" does not name a file in the library folder %2. "
                            "Library files are named without folders or drive letters.")
-                .arg(name, folder));
+                .arg(name, folder()));
     if (!isPortableFileName(name))
-        return Result<QFileInfo>::failure(
+        return Result<Entry>::failure(
             QStringLiteral(
                 "The name \"%1\" cannot be used for a file in the library folder %2: Windows keeps "
                 "names such as CON, NUL and COM1 for devices and allows none of * ? \" < > | in a "
                 "file name, nor a dot or blank at its end. Choose another name.")
-                .arg(name, folder));
-    // A name spelt as the entry is (nearly always) costs one look at the file; only one that is not
+                .arg(name, folder()));
+    // A plain file spelt as its entry is (nearly always) costs one look; only a name that is not
     // there as written is matched against the folder's entries in any letter case.
     QString path = spelt(name);
+    if (const std::optional<FilePaths::FileStatus> status = FilePaths::plainFileStatus(path))
+        return Entry{path, status};
     QFileInfo entry(path);
     if (!entry.isSymLink() && !entry.exists()) {
         path = FilePaths::resolve(path);
@@ -54,19 +56,19 @@ Result<QFileInfo> LibraryFolder::entryOf(const QString &name) const {
     if (entry.isSymLink()) {
         const Result<QString> target = linkTarget(name, path);
         if (!target.ok())
-            return Result<QFileInfo>::failure(target.error());
-        return QFileInfo(target.value());
+            return Result<Entry>::failure(target.error());
+        return Entry{target.value(), std::nullopt};
     }
     if (entry.exists() && !entry.isFile())
-        return Result<QFileInfo>::failure(notAPlainFile(name, folder));
-    return entry;
+        return Result<Entry>::failure(notAPlainFile(name, folder()));
+    return Entry{path, std::nullopt};
 }
 
 Result<QString> LibraryFolder::pathOf(const QString &name) const {
-    const Result<QFileInfo> entry = entryOf(name);
+    const Result<Entry> entry = entryOf(name);
     if (!entry.ok())
         return Result<QString>::failure(entry.error());
-    return entry.value().filePath();
+    return entry.value().path;
 }
 
 // Links are followed only to a plain file that lies in the folder itself; a write through a
@@ -107,19 +109,17 @@ QString LibraryFolder::spelt(const QString &name) const {
 }
 
 // A kept file is checked at every use: a plain file spelt as its entry is, as nearly every one
-// asked for is, is told by one call to the system.
+// asked for is, is told by the one look that finds it.
 Result<LibraryFolder::FileState> LibraryFolder::state(const QString &name) const {
-    if (FilePaths::isPlainFileName(name) && isPortableFileName(name)) {
-        const QString path = spelt(name);
-        if (const std::optional<FilePaths::FileStatus> status = FilePaths::plainFileStatus(path))
-            return FileState{path, status->size, status->modified, ownWrites().value(path)};
-    }
-    const Result<QFileInfo> entry = entryOf(name);
+    const Result<Entry> entry = entryOf(name);
     if (!entry.ok())
         return Result<FileState>::failure(entry.error());
-    const QFileInfo &info = entry.value();
-    return FileState{info.filePath(), info.exists() ? info.size() : -1,
-                     FilePaths::modifiedMSecs(info.filePath()), ownWrites().value(info.filePath())};
+    const QString &path = entry.value().path;
+    if (const std::optional<FilePaths::FileStatus> &plain = entry.value().plainFile)
+        return FileState{path, plain->size, plain->modified, ownWrites().value(path)};
+    const QFileInfo info(path);
+    return FileState{path, info.exists() ? info.size() : -1, FilePaths::modifiedMSecs(path),
+                     ownWrites().value(path)};
 }
 
 Result<QString> LibraryFolder::readText(const QString &name) const {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "library/Result.h"
+#include "platform/FilePaths.h"
 
-#include <QFileInfo>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // The application folder that holds the equation library. Every file is named by a bare file
 // name; a name that would reach outside the folder is refused with a message.
@@ -61,8 +63,13 @@ public:
 private:
     // The path of the name as spelt, in the folder.
     QString spelt(const QString &name) const;
-    // The file's entry as pathOf finds and checks it; a link gives its target's.
-    Result<QFileInfo> entryOf(const QString &name) const;
+    // The file's real path as pathOf finds and checks it (a link gives its target's), with its size
+    // and time when the name as spelt is a plain file.
+    struct Entry {
+        QString path;
+        std::optional<FilePaths::FileStatus> plainFile;
+    };
+    Result<Entry> entryOf(const QString &name) const;
     Result<QString> linkTarget(const QString &name, const QString &link) const;
 
     QString m_dir;
