@@ -133,8 +133,12 @@ Result<QByteArray> LibraryFolder::readBytes(const QString &name) const {
     const Result<QString> path = pathOf(name);
     if (!path.ok())
         return Result<QByteArray>::failure(path.error());
+    return readBytesAt(name, path.value());
+}
+
+Result<QByteArray> LibraryFolder::readBytesAt(const QString &name, const QString &path) const {
     const auto folder = [this] { return QDir::toNativeSeparators(m_dir); };
-    QFile file(path.value());
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return Result<QByteArray>::failure(
             QStringLiteral("The file \"%1\" is missing from the library folder %2 or cannot be read. "
@@ -171,28 +175,36 @@ Status LibraryFolder::appendLines(const QString &name, const QStringList &lines)
     return appendBytes(name, Cp1252::encodeLines(lines));
 }
 
+// The file is found once for both the read and the write: a name not spelt as its entry is costs a
+// walk of the folder to find.
 Status LibraryFolder::appendBytes(const QString &name, const QByteArray &lines) const {
-    const Result<QString> path = pathOf(name);
-    if (!path.ok())
-        return Status::failure(path.error());
+    const Result<Entry> entry = entryOf(name);
+    if (!entry.ok())
+        return Status::failure(entry.error());
+    const QString &path = entry.value().path;
     QByteArray bytes;
-    if (QFile::exists(path.value())) {
-        const Result<QByteArray> old = readBytes(name);
+    if (entry.value().plainFile || QFile::exists(path)) {
+        const Result<QByteArray> old = readBytesAt(name, path);
         if (!old.ok())
             return Status::failure(old.error() + QStringLiteral(" Nothing was added to it."));
         bytes = old.value();
         if (!bytes.isEmpty() && !bytes.endsWith('\n'))
             bytes += "\r\n";
     }
-    return replaceBytes(name, bytes + lines);
+    return replaceBytesAt(name, path, bytes + lines);
 }
 
 Status LibraryFolder::replaceBytes(const QString &name, const QByteArray &bytes) const {
     const Result<QString> path = pathOf(name);
     if (!path.ok())
         return Status::failure(path.error());
-    ++ownWrites()[path.value()];
-    const Status written = replaceFileAtomically(path.value(), bytes);
+    return replaceBytesAt(name, path.value(), bytes);
+}
+
+Status LibraryFolder::replaceBytesAt(const QString &name, const QString &path,
+                                     const QByteArray &bytes) const {
+    ++ownWrites()[path];
+    const Status written = replaceFileAtomically(path, bytes);
     if (written.ok())
         return written;
     return Status::failure(QStringLiteral("The file \"%1\" in %2 could not be written (%3). "

@@ -71,6 +71,9 @@ private:
     };
     Result<Entry> entryOf(const QString &name) const;
     Result<QString> linkTarget(const QString &name, const QString &link) const;
+    // readBytes and replaceBytes at the path pathOf gave for `name`.
+    Result<QByteArray> readBytesAt(const QString &name, const QString &path) const;
+    Status replaceBytesAt(const QString &name, const QString &path, const QByteArray &bytes) const;
 
     QString m_dir;
 };
