@@ -5,10 +5,11 @@
 #include <QTextDocument>
 
 namespace {
-// Where the piece that starts at `from` ends: after its last line's line feed, or at the end.
-qsizetype pieceEnd(const QString &text, qsizetype from) {
+// Where the piece of `lines` lines that starts at `from` ends: after its last line's line feed, or
+// at the end.
+qsizetype pieceEnd(const QString &text, qsizetype from, int lines) {
     qsizetype at = from;
-    for (int line = 0; line < ReportFill::kLinesAtOnce; ++line) {
+    for (int line = 0; line < lines; ++line) {
         at = text.indexOf(u'\n', at);
         if (at < 0)
             return text.size();
@@ -34,7 +35,7 @@ void ReportFill::show(const QString &text) {
         m_wasReadOnly = m_box->isReadOnly();
     m_timer.stop();
     m_text = text;
-    m_shownUpTo = pieceEnd(text, 0);
+    m_shownUpTo = pieceEnd(text, 0, kFirstLines);
     m_box->setPlainText(m_text.left(m_shownUpTo));
     if (m_shownUpTo < m_text.size()) {
         m_box->setReadOnly(true);
@@ -44,7 +45,7 @@ void ReportFill::show(const QString &text) {
 }
 
 void ReportFill::appendNextPiece() {
-    const qsizetype end = pieceEnd(m_text, m_shownUpTo);
+    const qsizetype end = pieceEnd(m_text, m_shownUpTo, kLinesAtOnce);
     QTextCursor atEnd(m_box->document());
     atEnd.movePosition(QTextCursor::End);
     atEnd.insertText(m_text.mid(m_shownUpTo, end - m_shownUpTo));

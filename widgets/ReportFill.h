@@ -21,6 +21,9 @@ public:
     void show(const QString &text);
     bool filling() const { return m_timer.isActive(); }
 
+    // The first piece only fills the box's view, so the click that made the report is answered at
+    // once; the later ones are larger, since each also costs a repaint of the box.
+    static constexpr int kFirstLines = 200;
     static constexpr int kLinesAtOnce = 2000;
 
 private:

@@ -35,7 +35,10 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("inPieces");
         QTest::newRow("short") << numberedLines(10, "\n") << false;
-        QTest::newRow("one piece exactly") << numberedLines(ReportFill::kLinesAtOnce, "\n") << false;
+        QTest::newRow("one piece exactly") << numberedLines(ReportFill::kFirstLines, "\n") << false;
+        QTest::newRow("one line more") << numberedLines(ReportFill::kFirstLines + 1, "\n") << true;
+        QTest::newRow("first piece and one more exactly")
+            << numberedLines(ReportFill::kFirstLines + ReportFill::kLinesAtOnce, "\n") << true;
         QTest::newRow("long, LF") << numberedLines(5 * ReportFill::kLinesAtOnce + 7, "\n") << true;
         QTest::newRow("long, CR LF") << numberedLines(3 * ReportFill::kLinesAtOnce, "\r\n") << true;
         QTest::newRow("long, last line open")
