@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -56,20 +56,20 @@ template <typename Keep> EncodedNamePairs filtered(const EncodedNamePairs &pairs
 }
 
 // Puts the case-folded name of a compound's picture, in UTF-8, into `folded`. A symbol in ASCII,
-// as nearly all are, folds byte by byte into the string's own room, kept from the last name.
+// as nearly all are, folds byte by byte in the string's own room, kept from the last name.
 void foldPictureName(std::string_view symbol, std::string &folded) {
-    folded.clear();
-    for (const std::string_view part : {symbol, std::string_view(kFoldedPictureEnding)})
-        for (const char c : part) {
-            if (static_cast<unsigned char>(c) >= 0x80) {
-                folded =
-                    compoundPictureName(Cp1252::decode(QByteArray(symbol.data(), qsizetype(symbol.size()))))
-                        .toCaseFolded()
-                        .toStdString();
-                return;
-            }
-            folded += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    folded.assign(symbol);
+    folded += kFoldedPictureEnding;
+    for (char &c : folded) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            folded = compoundPictureName(Cp1252::decode(QByteArray(symbol.data(), qsizetype(symbol.size()))))
+                         .toCaseFolded()
+                         .toStdString();
+            return;
         }
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
 }
 
 // The folder's pictures by folded name, looked up for every pair of a names file: an open-addressed
@@ -77,15 +77,15 @@ void foldPictureName(std::string_view symbol, std::string &folded) {
 class PictureIndex {
 public:
     // `pictures` must outlive the index, which points into it.
-    explicit PictureIndex(const std::unordered_map<std::string, QString> &pictures) {
+    explicit PictureIndex(const std::unordered_set<std::string> &pictures) {
         std::size_t size = 16;
         while (size < 2 * pictures.size())
             size *= 2;
         m_mask = size - 1;
         m_slots.assign(size, 0);
         m_entries.reserve(pictures.size());
-        for (const auto &[name, entry] : pictures) {
-            m_entries.push_back({name, &entry});
+        for (const std::string &name : pictures) {
+            m_entries.push_back(name);
             std::size_t at = hashOf(name) & m_mask;
             while (m_slots[at] != 0)
                 at = (at + 1) & m_mask;
@@ -93,14 +93,13 @@ public:
         }
     }
 
-    // The picture's name as the folder spells it; null when there is none.
-    const QString *find(std::string_view folded) const {
+    bool contains(std::string_view folded) const {
         for (std::size_t at = hashOf(folded) & m_mask;; at = (at + 1) & m_mask) {
             const std::size_t slot = m_slots[at];
             if (slot == 0)
-                return nullptr;
-            if (m_entries[slot - 1].first == folded)
-                return m_entries[slot - 1].second;
+                return false;
+            if (m_entries[slot - 1] == folded)
+                return true;
         }
     }
 
@@ -112,16 +111,11 @@ private:
         return static_cast<std::size_t>(hash ^ (hash >> 32));
     }
 
-    std::vector<std::pair<std::string_view, const QString *>> m_entries;
+    std::vector<std::string_view> m_entries;
     std::vector<std::size_t> m_slots; // a position in m_entries plus one; 0 for an empty slot
     std::size_t m_mask = 0;
 };
 
-// The folder's checks refuse anything but a plain file, and a link unless it leads to one in the folder.
-bool opens(const LibraryFolder &folder, const QString &fileName) {
-    const Result<QString> path = folder.pathOf(fileName);
-    return path.ok() && FilePaths::isReadableFile(path.value());
-}
 } // namespace
 
 EncodedNamePairs SplitNamePairs(const QByteArray &bytes) {
@@ -220,16 +214,14 @@ QString DisplayList(const EncodedNamePairs &pairs, NamesKey key) {
 }
 
 EncodedNamePairs PairsWithoutPicture(const LibraryFolder &folder, const EncodedNamePairs &pairs) {
-    // One walk through the folder: a picture whose name is not among its entries cannot open, and
-    // asking the folder for each of tens of thousands of such names would walk it every time.
-    const std::unordered_map<std::string, QString> entries =
-        FilePaths::foldedEntriesEndingWith(FilePaths::resolve(folder.dir()), kFoldedPictureEnding);
-    const PictureIndex pictures(entries);
+    // One walk through the folder: asking it for each of tens of thousands of names, most of them
+    // missing, would walk it every time.
+    const std::unordered_set<std::string> readable = folder.readableFilesEndingWith(kFoldedPictureEnding);
+    const PictureIndex pictures(readable);
     std::string folded;
     return filtered(pairs, [&](std::size_t i) {
         foldPictureName(pairs.pairs[i].symbol, folded);
-        const QString *picture = pictures.find(folded);
-        return !picture || !opens(folder, *picture);
+        return !pictures.contains(folded);
     });
 }
 

@@ -1,9 +1,13 @@
 #include "library/PortableFileName.h"
 
+#include <string_view>
+
 namespace {
 // CON, PRN, AUX, NUL, COM1 to COM9 and LPT1 to LPT9 in any letter case: names Windows keeps for
 // devices, whatever extension follows them.
 bool isDeviceName(QStringView stem) {
+    if (stem.size() != 3 && stem.size() != 4)
+        return false;
     for (const char *device : {"CON", "PRN", "AUX", "NUL"})
         if (stem.compare(QLatin1String(device), Qt::CaseInsensitive) == 0)
             return true;
@@ -18,8 +22,9 @@ bool isDeviceName(QStringView stem) {
 bool isPortableFileName(const QString &name) {
     if (name.isEmpty() || name.endsWith(u'.') || name.endsWith(u' '))
         return false;
-    for (QChar c : name)
-        if (c.unicode() < 0x20 || QStringView(u"/\\:*?\"<>|").contains(c))
+    const std::u16string_view forbidden = u"/\\:*?\"<>|";
+    for (const QChar c : name)
+        if (c.unicode() < 0x20 || forbidden.find(c.unicode()) != forbidden.npos)
             return false;
     // Windows drops blanks at the end of a name's stem, so "CON .dat" opens the console too.
     const qsizetype dot = name.indexOf(u'.');

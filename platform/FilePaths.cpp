@@ -56,16 +56,22 @@ bool isAscii(const char *text, std::size_t length) {
     return std::all_of(text, text + length, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// Calls `visit` with each entry's name as the system spells it, in the folder's own order, until it
-// returns false. With the system's own calls: Qt's iterator makes a file-information object for
-// every entry, several times the cost in a folder of thousands.
+// Calls `visit` with each entry's name as the system spells it, and whether the folder says it is a
+// plain file, in the folder's own order, until it returns false. With the system's own calls: Qt's
+// iterator makes a file-information object for every entry, several times the cost in a folder of
+// thousands.
 template <typename Visit> void walkEntries(const QString &folder, Visit visit) {
     DIR *dir = ::opendir(QFile::encodeName(folder).constData());
     if (!dir)
         return;
     while (const dirent *entry = ::readdir(dir)) {
         const char *name = entry->d_name;
-        if (std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0 && !visit(name))
+#ifdef DT_REG
+        const bool plainFile = entry->d_type == DT_REG;
+#else
+        const bool plainFile = false;
+#endif
+        if (std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0 && !visit(name, plainFile))
             break;
     }
     ::closedir(dir);
@@ -80,7 +86,7 @@ QString scannedEntry(const QString &folder, const QString &name) {
     const QByteArray wanted = QFile::encodeName(name);
     const bool wantedInAscii = isAscii(wanted.constData(), static_cast<std::size_t>(wanted.size()));
     QString found = name;
-    walkEntries(folder, [&](const char *entryName) {
+    walkEntries(folder, [&](const char *entryName, bool) {
         const std::size_t length = std::strlen(entryName);
         const bool same = wantedInAscii && isAscii(entryName, length)
                               ? length == static_cast<std::size_t>(wanted.size()) &&
@@ -134,7 +140,7 @@ QHash<QString, QString> entriesByFoldedName(const QString &folder) {
             entries.insert(folded, name);
     };
 #ifdef Q_OS_UNIX
-    walkEntries(folder, [&](const char *name) {
+    walkEntries(folder, [&](const char *name, bool) {
         add(QFile::decodeName(name));
         return true;
     });
@@ -148,16 +154,16 @@ QHash<QString, QString> entriesByFoldedName(const QString &folder) {
     return entries;
 }
 
-std::unordered_map<std::string, QString> foldedEntriesEndingWith(const QString &folder,
-                                                                 std::string_view ending) {
-    std::unordered_map<std::string, QString> entries;
+std::unordered_map<std::string, FolderEntry> foldedEntriesEndingWith(const QString &folder,
+                                                                     std::string_view ending) {
+    std::unordered_map<std::string, FolderEntry> entries;
     const auto wanted = [ending](const std::string &folded) {
         return folded.size() >= ending.size() &&
                folded.compare(folded.size() - ending.size(), ending.size(), ending) == 0;
     };
 #ifdef Q_OS_UNIX
     // A name in ASCII folds byte by byte; only the others are decoded to be folded.
-    walkEntries(folder, [&](const char *name) {
+    walkEntries(folder, [&](const char *name, bool plainFile) {
         const std::size_t length = std::strlen(name);
         std::string folded(name, length);
         if (isAscii(name, length))
@@ -167,7 +173,7 @@ std::unordered_map<std::string, QString> foldedEntriesEndingWith(const QString &
         else
             folded = QFile::decodeName(name).toCaseFolded().toStdString();
         if (wanted(folded))
-            entries.try_emplace(std::move(folded), QFile::decodeName(name));
+            entries.try_emplace(std::move(folded), FolderEntry{QFile::decodeName(name), plainFile});
         return true;
     });
 #else
@@ -176,7 +182,7 @@ std::unordered_map<std::string, QString> foldedEntriesEndingWith(const QString &
         entry.next();
         std::string folded = entry.fileName().toCaseFolded().toStdString();
         if (wanted(folded))
-            entries.try_emplace(std::move(folded), entry.fileName());
+            entries.try_emplace(std::move(folded), FolderEntry{entry.fileName(), false});
     }
 #endif
     return entries;

@@ -18,12 +18,15 @@ QString resolve(const QString &path);
 // only in letter case, the first in the folder's own order.
 QHash<QString, QString> entriesByFoldedName(const QString &folder);
 
+struct FolderEntry {
+    QString name;   // as the folder spells it
+    bool plainFile; // the walk saw a plain file; false for anything else, and when it could not tell
+};
 // The entries of `folder` whose names end with `ending` (lower-case ASCII) in any letter case, by
-// their case-folded names in UTF-8, each with its name as the folder spells it; where several
-// differ only in letter case, the first in the folder's own order. Meant for thousands of look-ups
-// in a folder of thousands of entries.
-std::unordered_map<std::string, QString> foldedEntriesEndingWith(const QString &folder,
-                                                                 std::string_view ending);
+// their case-folded names in UTF-8; where several differ only in letter case, the first in the
+// folder's own order. Meant for thousands of look-ups in a folder of thousands of entries.
+std::unordered_map<std::string, FolderEntry> foldedEntriesEndingWith(const QString &folder,
+                                                                     std::string_view ending);
 
 // When the entry at `path` (or what a link there leads to) last changed, in milliseconds since the
 // epoch; 0 when there is none. Read without converting through the local time zone, which costs

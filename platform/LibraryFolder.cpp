@@ -29,20 +29,24 @@ QString notAPlainFile(const QString &name, const QString &folder) {
 
 LibraryFolder::LibraryFolder(QString dir) : m_dir(QDir::cleanPath(std::move(dir))) {}
 
+std::optional<QString> LibraryFolder::nameRefusal(const QString &name) const {
+    if (!FilePaths::isPlainFileName(name))
+        return QStringLiteral("The name \"%1\" does not name a file in the library folder %2. "
+                              "Library files are named without folders or drive letters.")
+            .arg(name, QDir::toNativeSeparators(m_dir));
+    if (!isPortableFileName(name))
+        return QStringLiteral(
+                   "The name \"%1\" cannot be used for a file in the library folder %2: Windows keeps "
+                   "names such as CON, NUL and COM1 for devices and allows none of * ? \" < > | in a "
+                   "file name, nor a dot or blank at its end. Choose another name.")
+            .arg(name, QDir::toNativeSeparators(m_dir));
+    return std::nullopt;
+}
+
 Result<LibraryFolder::Entry> LibraryFolder::entryOf(const QString &name) const {
     const auto folder = [this] { return QDir::toNativeSeparators(m_dir); };
-    if (!FilePaths::isPlainFileName(name))
-        return Result<Entry>::failure(
-            QStringLiteral("The name \"%1\" does not name a file in the library folder %2. "
-                           "Library files are named without folders or drive letters.")
-                .arg(name, folder()));
-    if (!isPortableFileName(name))
-        return Result<Entry>::failure(
-            QStringLiteral(
-                "The name \"%1\" cannot be used for a file in the library folder %2: Windows keeps "
-                "names such as CON, NUL and COM1 for devices and allows none of * ? \" < > | in a "
-                "file name, nor a dot or blank at its end. Choose another name.")
-                .arg(name, folder()));
+    if (const std::optional<QString> refusal = nameRefusal(name))
+        return Result<Entry>::failure(*refusal);
     // A plain file spelt as its entry is (nearly always) costs one look; only a name that is not
     // there as written is matched against the folder's entries in any letter case.
     QString path = spelt(name);
@@ -92,6 +96,22 @@ Result<QString> LibraryFolder::linkTarget(const QString &name, const QString &li
     if (!real.isFile())
         return Result<QString>::failure(notAPlainFile(name, folder));
     return target;
+}
+
+std::unordered_set<std::string> LibraryFolder::readableFilesEndingWith(std::string_view ending) const {
+    std::unordered_set<std::string> readable;
+    for (const auto &[folded, entry] :
+         FilePaths::foldedEntriesEndingWith(FilePaths::resolve(m_dir), ending)) {
+        // A plain file the walk has seen needs no second look to be told from a link or a folder.
+        std::optional<QString> path;
+        if (entry.plainFile && !nameRefusal(entry.name))
+            path = spelt(entry.name);
+        else if (const Result<QString> checked = pathOf(entry.name); checked.ok())
+            path = checked.value();
+        if (path && FilePaths::isReadableFile(*path))
+            readable.insert(folded);
+    }
+    return readable;
 }
 
 bool LibraryFolder::exists(const QString &name) const {

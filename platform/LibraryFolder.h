@@ -7,6 +7,9 @@
 #include <QStringList>
 
 #include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
 
 // The application folder that holds the equation library. Every file is named by a bare file
 // name; a name that would reach outside the folder is refused with a message.
@@ -37,6 +40,10 @@ public:
     // file in the folder gives that file's path, so a write replaces the file, not the link.
     Result<QString> pathOf(const QString &name) const;
     bool exists(const QString &name) const;
+    // The case-folded names, in UTF-8, of the files of the folder that pathOf takes and that can be
+    // read, whose names end with `ending` (lower-case ASCII) in any letter case. One walk of the
+    // folder, for thousands of look-ups.
+    std::unordered_set<std::string> readableFilesEndingWith(std::string_view ending) const;
     // The file's state now. Refused as pathOf refuses the name.
     Result<FileState> state(const QString &name) const;
 
@@ -61,6 +68,8 @@ public:
     Status remove(const QString &name) const;
 
 private:
+    // Why `name` cannot name a file of the folder; none when it can.
+    std::optional<QString> nameRefusal(const QString &name) const;
     // The path of the name as spelt, in the folder.
     QString spelt(const QString &name) const;
     // The file's real path as pathOf finds and checks it (a link gives its target's), with its size

@@ -154,6 +154,7 @@ private slots:
                                 {"h2o.bmp", "BM"},
                                 {"CuSO4.BMP", "BM"},
                                 {QStringLiteral("\u00C4rz.bmp"), "BM"},
+                                {"AUX.bmp", "BM"}, // Windows keeps the name for a device
                                 {"names.txt", ""}});
         QDir(library.folder().dir()).mkdir("Dir.bmp");
         // A link counts only when it leads to a plain file in the folder itself.
@@ -165,11 +166,11 @@ private slots:
         QVERIFY(QFile::link(library.path("Gone.txt"), library.path("Gone.bmp")));
         const EncodedNamePairs missing = PairsWithoutPicture(
             library.folder(),
-            pairs(
-                QStringLiteral("NaCl=salt;H2O=water;cuso4=blue;\u00E4RZ=ore;\u00C4r=part;CO2=gas;"
-                               "Dir=folder;../NaCl=outside;=none;near=link;Far=far link;Gone=broken link")));
+            pairs(QStringLiteral(
+                "NaCl=salt;H2O=water;cuso4=blue;\u00E4RZ=ore;\u00C4r=part;CO2=gas;"
+                "Dir=folder;../NaCl=outside;=none;near=link;Far=far link;Gone=broken link;aux=device")));
         QCOMPARE(shorthand(missing), QStringLiteral("\u00C4r=part;CO2=gas;Dir=folder;../NaCl=outside;=none;"
-                                                    "Far=far link;Gone=broken link"));
+                                                    "Far=far link;Gone=broken link;aux=device"));
         QCOMPARE(FindingsText(pairs("CO2=gas;Dir=a, b")), QStringLiteral("CO2\r\ngas\r\nDir\r\na, b\r\n"));
         QCOMPARE(FindingsText({}), QString());
     }
