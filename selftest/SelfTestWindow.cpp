@@ -158,19 +158,18 @@ void SelfTestWindow::refresh() {
                                                      {m_check, Stage::QuestionShown},
                                                      {m_showAnswer, Stage::AnswerChecked}};
     // A button just pressed holds the focus and is about to be disabled: the focus then goes on to
-    // the next step rather than to wherever Tab would take it.
+    // the next step rather than to wherever Tab would take it. It goes there before the button is
+    // disabled, or it would pass through the next control in Tab order on its way, and a screen
+    // reader would name that control too.
     bool pressed = false;
     QWidget *next = nullptr;
     for (const auto &[button, enabledAt] : steps) {
         pressed = pressed || button->hasFocus();
-        if (stage == enabledAt)
+        if (stage == enabledAt) {
             next = button;
+            button->setEnabled(true);
+        }
     }
-    for (const auto &[button, enabledAt] : steps)
-        button->setEnabled(stage == enabledAt);
-    const QStringList texts = m_session.results().texts();
-    for (int i = 0; i < m_results.size(); ++i)
-        m_results[i]->setText(texts[i]);
     // With a question on the board the next step is typing its coefficients.
     const QList<QLineEdit *> boxes = m_board.shownBoxes();
     if (stage == Stage::QuestionShown && !boxes.isEmpty())
@@ -179,4 +178,10 @@ void SelfTestWindow::refresh() {
     setStartControl(next);
     if (pressed && next)
         next->setFocus(Qt::TabFocusReason);
+    for (const auto &[button, enabledAt] : steps)
+        if (stage != enabledAt)
+            button->setEnabled(false);
+    const QStringList texts = m_session.results().texts();
+    for (int i = 0; i < m_results.size(); ++i)
+        m_results[i]->setText(texts[i]);
 }

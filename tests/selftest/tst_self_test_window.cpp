@@ -35,6 +35,19 @@ void fillLibrary(LibraryFixture &library, int count) {
         library.write(list, "");
     library.write("names.txt", "X\r\nex\r\nY\r\nwhy\r\n");
 }
+// The controls that take the focus, in turn.
+class FocusTrail : public QObject {
+public:
+    FocusTrail() { qApp->installEventFilter(this); }
+    QStringList taken;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override {
+        if (event->type() == QEvent::FocusIn && object->isWidgetType())
+            taken << object->objectName();
+        return false;
+    }
+};
 } // namespace
 
 class SelfTestWindowTest : public QObject {
@@ -147,18 +160,19 @@ private slots:
         QCOMPARE(visibleBoardControls(), 0);
     }
 
-    // A question from the keyboard alone: each step hands the focus on to the next one, Enter in
-    // the last coefficient box checks, and a screen reader hears what the board shows.
+    // A question from the keyboard alone: each step hands the focus on to the next one, past no
+    // other control (a screen reader would name each), Enter in the last coefficient box checks,
+    // and a screen reader hears what the board shows.
     void keyboardAloneAnswersAQuestion() {
         fillLibrary(m_library, 10);
         m_window->focusFirstControl();
         const auto focus = [] { return QApplication::focusWidget()->objectName(); };
         const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
         QCOMPARE(focus(), QStringLiteral("cmdStart"));
+        FocusTrail trail;
         press(Qt::Key_Return);
-        QCOMPARE(focus(), QStringLiteral("cmdDisplay"));
         press(Qt::Key_Enter);
-        QCOMPARE(focus(), QStringLiteral("Text1(0)"));
+        QCOMPARE(trail.taken, (QStringList{"cmdDisplay", "Text1(0)"}));
 
         QStringList visited;
         for (int step = 0; step < 5; ++step) {
