@@ -159,7 +159,8 @@ void EquationBoard::describe() {
         const QString name = m_names.nameOf(equation.symbol[slot]);
         return name.isEmpty() ? equation.symbol[slot] : name;
     };
-    for (const QList<BoardPiece> &row : {m_layout.problemRow(equation), m_layout.answerRow(equation)})
+    const QList<BoardPiece> answerRow = m_layout.answerRow(equation);
+    for (const QList<BoardPiece> &row : {m_layout.problemRow(equation), answerRow})
         for (const BoardPiece &piece : row) {
             QWidget *widget = m_controls.value(piece.control);
             const auto slot = static_cast<std::size_t>(piece.slot);
@@ -182,7 +183,7 @@ void EquationBoard::describe() {
 
     // The answer row read as one sentence: "answer: 2 sodium plus 1 chlorine yields 2 sodium chloride".
     QStringList answer;
-    for (const BoardPiece &piece : m_layout.answerRow(equation)) {
+    for (const BoardPiece &piece : answerRow) {
         const QWidget *widget = m_controls.value(piece.control);
         switch (m_layout.control(piece.control).role) {
         case BoardRole::PlusSign:
