@@ -50,6 +50,12 @@ void BenchWindows::close(const QString &windowName) {
     settle();
 }
 
+// The control takes the focus first, as it does from a mouse press or from the Tab key that
+// reaches it: a click that left the focus where it was, in a box the click then hides say, would
+// time focus moves through the window that no user's click makes.
 void BenchWindows::click(const QString &windowName, const QString &control) {
-    m_main.openWindow(windowName)->findChild<QAbstractButton *>(control)->click();
+    auto *button = m_main.openWindow(windowName)->findChild<QAbstractButton *>(control);
+    if (button->isEnabled() && (button->focusPolicy() & Qt::ClickFocus))
+        button->setFocus(Qt::MouseFocusReason);
+    button->click();
 }

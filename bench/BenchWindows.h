@@ -26,7 +26,8 @@ public:
     void finishReports();
     ChildWindow *open(const QString &windowName);
     void close(const QString &windowName);
-    // Clicks the named control of an open window (a button, an option).
+    // Clicks the named control of an open window (a button, an option) as a mouse does: it takes
+    // the focus, then acts.
     void click(const QString &windowName, const QString &control);
 
     const LibraryFolder &folder() const { return m_folder; }
