@@ -5,6 +5,8 @@
 #include "library/TypedCoefficient.h"
 #include "utilities/PrintoutWriter.h"
 
+#include <QStringBuilder>
+
 namespace {
 constexpr int kLeftColumn = 20;
 constexpr int kPageColumn = 100;
@@ -126,7 +128,7 @@ Printout namesList(const QStringList &namesLines, QDate date) {
     // A file that ends inside a pair gives its last symbol an empty name.
     for (qsizetype line = 0, entry = 1; line < namesLines.size(); line += 2, ++entry) {
         out.tab(kLeftColumn);
-        out.print(u' ' + QString::number(entry));
+        out.print(QChar(u' ') % QString::number(entry)); // one allocation for the joined text
         out.tab(30);
         out.print(namesLines[line]);
         out.tab(50);

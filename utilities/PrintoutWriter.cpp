@@ -25,10 +25,16 @@ void PrintoutWriter::tab(int column) {
 }
 
 void PrintoutWriter::print(const QString &text) {
-    if (m_stop == 0 && !m_line.pieces.isEmpty())
+    // Room for the few pieces a line of these printouts has, in one allocation: a names printout
+    // has fifty thousand such lines.
+    constexpr qsizetype kPiecesOnALine = 4;
+    if (m_stop == 0 && !m_line.pieces.isEmpty()) {
         m_line.pieces.last().text += text;
-    else
+    } else {
+        if (m_line.pieces.isEmpty())
+            m_line.pieces.reserve(kPiecesOnALine);
         m_line.pieces.append({m_stop == 0 ? 1 : m_stop, text});
+    }
     m_stop = 0;
 }
 
@@ -48,5 +54,8 @@ void PrintoutWriter::endJob() {
     if (!m_line.pieces.isEmpty())
         endLine();
     m_printout.pages.append(std::move(m_page));
+    // The pages of a printout are much alike: room for as many lines as the last saves growing
+    // the next one line by line.
     m_page = {};
+    m_page.reserve(m_printout.pages.last().size());
 }
