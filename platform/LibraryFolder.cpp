@@ -99,18 +99,18 @@ Result<QString> LibraryFolder::linkTarget(const QString &name, const QString &li
 }
 
 std::unordered_set<std::string> LibraryFolder::readableFilesEndingWith(std::string_view ending) const {
+    const auto opens = [this](const FilePaths::FolderEntry &entry) {
+        // A plain file the walk has seen needs no second look to be told from a link or a folder;
+        // anything else, and a file that did not open that way, takes the full path check.
+        if (entry.plainFile && !nameRefusal(entry.name) && FilePaths::isReadableFile(spelt(entry.name)))
+            return true;
+        const Result<QString> path = pathOf(entry.name);
+        return path.ok() && FilePaths::isReadableFile(path.value());
+    };
     std::unordered_set<std::string> readable;
-    for (const auto &[folded, entry] :
-         FilePaths::foldedEntriesEndingWith(FilePaths::resolve(m_dir), ending)) {
-        // A plain file the walk has seen needs no second look to be told from a link or a folder.
-        std::optional<QString> path;
-        if (entry.plainFile && !nameRefusal(entry.name))
-            path = spelt(entry.name);
-        else if (const Result<QString> checked = pathOf(entry.name); checked.ok())
-            path = checked.value();
-        if (path && FilePaths::isReadableFile(*path))
+    for (const auto &[folded, entry] : FilePaths::foldedEntriesEndingWith(FilePaths::resolve(m_dir), ending))
+        if (opens(entry))
             readable.insert(folded);
-    }
     return readable;
 }
 

@@ -175,6 +175,17 @@ private slots:
         QCOMPARE(FindingsText({}), QString());
     }
 
+    // A folder named in another letter case than its own still shows its pictures.
+    void findsPicturesInFolderNamedInOtherCase() {
+        LibraryFixture library({{"NaCl.bmp", "BM"}, {"names.txt", ""}});
+        const QString dir = library.folder().dir();
+        const qsizetype last = dir.lastIndexOf(u'/') + 1;
+        const QString otherCase = dir.left(last) + dir.mid(last).toUpper();
+        QVERIFY(otherCase != dir && !QFileInfo::exists(otherCase));
+        QCOMPARE(shorthand(PairsWithoutPicture(LibraryFolder(otherCase), pairs("NaCl=salt;CO2=gas"))),
+                 QStringLiteral("CO2=gas"));
+    }
+
     // Hundreds of pictures share the look-up table: each pair finds its own and no other.
     void findsPicturesAmongHundreds() {
         QMap<QString, QByteArray> files{{"names.txt", ""}};
