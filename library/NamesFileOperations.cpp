@@ -10,7 +10,6 @@
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -77,7 +76,7 @@ void foldPictureName(std::string_view symbol, std::string &folded) {
 class PictureIndex {
 public:
     // `pictures` must outlive the index, which points into it.
-    explicit PictureIndex(const std::unordered_set<std::string> &pictures) {
+    explicit PictureIndex(const std::vector<std::string> &pictures) {
         std::size_t size = 16;
         while (size < 2 * pictures.size())
             size *= 2;
@@ -216,7 +215,7 @@ QString DisplayList(const EncodedNamePairs &pairs, NamesKey key) {
 EncodedNamePairs PairsWithoutPicture(const LibraryFolder &folder, const EncodedNamePairs &pairs) {
     // One walk through the folder: asking it for each of tens of thousands of names, most of them
     // missing, would walk it every time.
-    const std::unordered_set<std::string> readable = folder.readableFilesEndingWith(kFoldedPictureEnding);
+    const std::vector<std::string> readable = folder.readableFilesEndingWith(kFoldedPictureEnding);
     const PictureIndex pictures(readable);
     std::string folded;
     return filtered(pairs, [&](std::size_t i) {

@@ -180,9 +180,12 @@ std::unordered_map<std::string, FolderEntry> foldedEntriesEndingWith(const QStri
     QDirIterator entry(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (entry.hasNext()) {
         entry.next();
-        std::string folded = entry.fileName().toCaseFolded().toStdString();
+        // The iterator's file information comes with the listing here, kind included.
+        const QFileInfo info = entry.fileInfo();
+        std::string folded = info.fileName().toCaseFolded().toStdString();
         if (wanted(folded))
-            entries.try_emplace(std::move(folded), FolderEntry{entry.fileName(), false});
+            entries.try_emplace(std::move(folded),
+                                FolderEntry{info.fileName(), info.isFile() && !info.isSymLink()});
     }
 #endif
     return entries;

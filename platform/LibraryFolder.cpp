@@ -98,7 +98,7 @@ Result<QString> LibraryFolder::linkTarget(const QString &name, const QString &li
     return target;
 }
 
-std::unordered_set<std::string> LibraryFolder::readableFilesEndingWith(std::string_view ending) const {
+std::vector<std::string> LibraryFolder::readableFilesEndingWith(std::string_view ending) const {
     const auto opens = [this](const FilePaths::FolderEntry &entry) {
         // A plain file the walk has seen needs no second look to be told from a link or a folder;
         // anything else, and a file that did not open that way, takes the full path check.
@@ -107,10 +107,10 @@ std::unordered_set<std::string> LibraryFolder::readableFilesEndingWith(std::stri
         const Result<QString> path = pathOf(entry.name);
         return path.ok() && FilePaths::isReadableFile(path.value());
     };
-    std::unordered_set<std::string> readable;
+    std::vector<std::string> readable;
     for (const auto &[folded, entry] : FilePaths::foldedEntriesEndingWith(FilePaths::resolve(m_dir), ending))
         if (opens(entry))
-            readable.insert(folded);
+            readable.push_back(folded);
     return readable;
 }
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <vector>
 
 // The application folder that holds the equation library. Every file is named by a bare file
 // name; a name that would reach outside the folder is refused with a message.
@@ -40,10 +40,10 @@ public:
     // file in the folder gives that file's path, so a write replaces the file, not the link.
     Result<QString> pathOf(const QString &name) const;
     bool exists(const QString &name) const;
-    // The case-folded names, in UTF-8, of the files of the folder that pathOf takes and that can be
-    // read, whose names end with `ending` (lower-case ASCII) in any letter case. One walk of the
-    // folder, for thousands of look-ups.
-    std::unordered_set<std::string> readableFilesEndingWith(std::string_view ending) const;
+    // The case-folded names, in UTF-8 and each once, of the files of the folder that pathOf takes
+    // and that can be read, whose names end with `ending` (lower-case ASCII) in any letter case.
+    // One walk of the folder, for thousands of look-ups.
+    std::vector<std::string> readableFilesEndingWith(std::string_view ending) const;
     // The file's state now. Refused as pathOf refuses the name.
     Result<FileState> state(const QString &name) const;
 
