@@ -231,6 +231,24 @@ BoardLayout::BoardLayout(BoardColumn column) : m_column(column) {
         BoardControl &label = add(nameLabel(slot), BoardRole::NameLabel,
                                   QRect({table.labels[at], table.labelTop}, table.labelSizes[at]));
         label.alignment = table.labelAlignment[at];
+
+        // What each row shows of the slot, in the order the rows list it.
+        const auto piece = [slot](const QString &control,
+                                  BoardPiece::Picture picture = BoardPiece::Picture::None) {
+            return BoardPiece{control, picture, slot};
+        };
+        if (hasProblemRow()) {
+            m_problemPieces[at] << piece(nameLabel(slot));
+            if (slot > 0)
+                m_problemPieces[at] << piece(element("Picture1", kProblemSign[at]));
+            m_problemPieces[at] << piece(coefficientBox(slot))
+                                << piece(element("Picture3", slot), BoardPiece::Picture::Formula);
+        }
+        m_answerPieces[at] << piece(nameLabel(slot));
+        if (slot > 0)
+            m_answerPieces[at] << piece(element("Picture1", kAnswerSign[at]));
+        m_answerPieces[at] << piece(element("Picture3", 11 - slot), BoardPiece::Picture::Formula)
+                           << piece(element("Picture2", slot), BoardPiece::Picture::Number);
     }
 }
 
@@ -262,34 +280,19 @@ int BoardLayout::left(const QString &name, const EquationRecord &equation) const
 }
 
 QList<BoardPiece> BoardLayout::problemRow(const EquationRecord &equation) const {
-    QList<BoardPiece> pieces;
-    if (!hasProblemRow())
-        return pieces;
-    for (int slot = 0; slot < EquationRecord::kSlots; ++slot) {
-        if (!slotShown(equation, slot))
-            continue;
-        pieces.append({nameLabel(slot), BoardPiece::Picture::None, slot});
-        if (slot > 0)
-            pieces.append({element("Picture1", kProblemSign[static_cast<std::size_t>(slot)]),
-                           BoardPiece::Picture::None, slot});
-        pieces.append({coefficientBox(slot), BoardPiece::Picture::None, slot});
-        pieces.append({element("Picture3", slot), BoardPiece::Picture::Formula, slot});
-    }
-    return pieces;
+    return shownSlots(m_problemPieces, equation);
 }
 
 QList<BoardPiece> BoardLayout::answerRow(const EquationRecord &equation) const {
+    return shownSlots(m_answerPieces, equation);
+}
+
+QList<BoardPiece> BoardLayout::shownSlots(const SlotPieces &slotPieces, const EquationRecord &equation) {
     QList<BoardPiece> pieces;
-    for (int slot = 0; slot < EquationRecord::kSlots; ++slot) {
-        if (!slotShown(equation, slot))
-            continue;
-        pieces.append({nameLabel(slot), BoardPiece::Picture::None, slot});
-        if (slot > 0)
-            pieces.append({element("Picture1", kAnswerSign[static_cast<std::size_t>(slot)]),
-                           BoardPiece::Picture::None, slot});
-        pieces.append({element("Picture3", 11 - slot), BoardPiece::Picture::Formula, slot});
-        pieces.append({element("Picture2", slot), BoardPiece::Picture::Number, slot});
-    }
+    pieces.reserve(4 * EquationRecord::kSlots);
+    for (int slot = 0; slot < EquationRecord::kSlots; ++slot)
+        if (slotShown(equation, slot))
+            pieces.append(slotPieces[static_cast<std::size_t>(slot)]);
     return pieces;
 }
 

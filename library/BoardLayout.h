@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QString>
 
+#include <array>
+
 // The windows that carry an equation board. They share the controls and their names and differ
 // in resting places, a few sizes and colours; the editor has no problem row.
 enum class BoardColumn { Practice, SelfTest, Editor };
@@ -81,9 +83,14 @@ public:
     static QString answerBand();             // "Label1(1)", behind the answer row
 
 private:
+    // Per slot, the pieces a row shows of it; the rows are made of these names once, not per call.
+    using SlotPieces = std::array<QList<BoardPiece>, EquationRecord::kSlots>;
+    static QList<BoardPiece> shownSlots(const SlotPieces &slotPieces, const EquationRecord &equation);
     BoardControl &add(const QString &name, BoardRole role, const QRect &place);
 
     BoardColumn m_column;
     QList<BoardControl> m_controls;
     QHash<QString, qsizetype> m_index;
+    SlotPieces m_problemPieces; // empty in a window without a problem row
+    SlotPieces m_answerPieces;
 };

@@ -89,7 +89,8 @@ void EquationBoard::ClearBoard() {
     for (QLabel *label : std::as_const(m_nameLabels))
         label->clear();
     m_answerShown = false;
-    describe();
+    // The hidden controls are named again by whichever row shows next.
+    describeAnswerBand();
 }
 
 QStringList EquationBoard::ShowProblemRow() {
@@ -145,22 +146,29 @@ Status EquationBoard::ShowNames() {
     const Result<NamesIndex> names = ReadNamesIndex(m_folder);
     if (!names.ok())
         return Status::of(names);
+    bool renamed = false;
+    for (qsizetype slot = 0; slot < m_nameLabels.size(); ++slot) {
+        const QString &symbol = m_state.CurrentEquation.symbol[static_cast<std::size_t>(slot)];
+        const QString name = names.value().nameOf(symbol);
+        renamed = renamed || name != m_names.nameOf(symbol);
+        m_nameLabels[slot]->setText(name);
+    }
     m_names = names.value();
-    describe();
-    for (qsizetype slot = 0; slot < m_nameLabels.size(); ++slot)
-        m_nameLabels[slot]->setText(
-            names.value().nameOf(m_state.CurrentEquation.symbol[static_cast<std::size_t>(slot)]));
+    // The shown controls were named after the names read before; only a changed name renames them.
+    if (renamed)
+        describe();
     return Status::success();
+}
+
+QString EquationBoard::compound(std::size_t slot) const {
+    const QString &symbol = m_state.CurrentEquation.symbol[slot];
+    const QString name = m_names.nameOf(symbol);
+    return name.isEmpty() ? symbol : name;
 }
 
 void EquationBoard::describe() {
     const EquationRecord &equation = m_state.CurrentEquation;
-    const auto compound = [&](std::size_t slot) {
-        const QString name = m_names.nameOf(equation.symbol[slot]);
-        return name.isEmpty() ? equation.symbol[slot] : name;
-    };
-    const QList<BoardPiece> answerRow = m_layout.answerRow(equation);
-    for (const QList<BoardPiece> &row : {m_layout.problemRow(equation), answerRow})
+    for (const QList<BoardPiece> &row : {m_layout.problemRow(equation), m_layout.answerRow(equation)})
         for (const BoardPiece &piece : row) {
             QWidget *widget = m_controls.value(piece.control);
             const auto slot = static_cast<std::size_t>(piece.slot);
@@ -181,9 +189,16 @@ void EquationBoard::describe() {
             }
         }
 
+    describeAnswerBand();
+}
+
+void EquationBoard::describeAnswerBand() {
+    QWidget *band = m_controls.value(BoardLayout::answerBand());
+    if (!m_answerShown)
+        return band->setAccessibleName(QString());
     // The answer row read as one sentence: "answer: 2 sodium plus 1 chlorine yields 2 sodium chloride".
     QStringList answer;
-    for (const BoardPiece &piece : answerRow) {
+    for (const BoardPiece &piece : m_layout.answerRow(m_state.CurrentEquation)) {
         const QWidget *widget = m_controls.value(piece.control);
         switch (m_layout.control(piece.control).role) {
         case BoardRole::PlusSign:
@@ -197,8 +212,7 @@ void EquationBoard::describe() {
             break;
         }
     }
-    m_controls.value(BoardLayout::answerBand())
-        ->setAccessibleName(m_answerShown ? translate("answer: %1").arg(answer.join(u' ')) : QString());
+    band->setAccessibleName(translate("answer: %1").arg(answer.join(u' ')));
 }
 
 TypedCoefficients EquationBoard::typedCoefficients() const {

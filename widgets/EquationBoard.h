@@ -51,10 +51,14 @@ private:
     QStringList showRow(const QList<BoardPiece> &pieces);
     // Loads the piece's picture file, or draws it when the file is missing; gives the missing name.
     QString loadPicture(PictureBox *box, const BoardPiece &piece) const;
+    // The chemical name last read for the slot's symbol, or the symbol when none is known.
+    QString compound(std::size_t slot) const;
     // Names the controls of both rows for screen readers after CurrentEquation and the chemical
     // names last read: "coefficient for sodium", a formula's name and symbol, "plus", "yields",
-    // and the answer row, while it shows, as one sentence on its band.
+    // and the answer band.
     void describe();
+    // The answer band reads the answer row as one sentence while it shows, and nothing otherwise.
+    void describeAnswerBand();
 
     BoardLayout m_layout;
     const ProgramState &m_state;
