@@ -285,6 +285,32 @@ private slots:
         QCOMPARE(heard(control("Label1(1)")), QStringLiteral(" | "));
     }
 
+    // Each question is heard by the names file as it is then: a name changed on disk between two
+    // questions is heard at the second, and a new equation's compounds by their own names.
+    void eachQuestionIsHeardByTheNamesFileThen() {
+        LibraryFixture library({{"names.txt", "H2\r\nhydrogen\r\n"}});
+        m_canvas = std::make_unique<QWidget>();
+        m_board =
+            std::make_unique<EquationBoard>(m_canvas.get(), BoardColumn::SelfTest, m_state, library.folder());
+        const auto question = [this](const EquationRecord &record) {
+            m_state.CurrentEquation = record;
+            m_board->ClearBoard();
+            m_board->ShowProblemRow();
+            return m_board->ShowNames().ok();
+        };
+        QVERIFY(question(kTwoAndTwo));
+        QCOMPARE(heard(control("Text1(0)")), QStringLiteral("coefficient for hydrogen | "));
+        library.write("names.txt", "H2\r\ndihydrogen\r\nO2\r\noxygen\r\n");
+        QVERIFY(question(kTwoAndTwo));
+        QCOMPARE(heard(control("Text1(0)")), QStringLiteral("coefficient for dihydrogen | "));
+        QCOMPARE(heard(control("Picture3(1)")), QStringLiteral("oxygen | O2"));
+        QVERIFY(question(kOneAndOne));
+        QCOMPARE(heard(control("Text1(0)")), QStringLiteral("coefficient for Na | "));
+        QCOMPARE(heard(control("Picture3(3)")), QStringLiteral("Na2O | Na2O"));
+        m_board->ShowAnswerRow();
+        QCOMPARE(heard(control("Label1(1)")), QStringLiteral("answer: 2 Na yields 2 Na2O | "));
+    }
+
     void missingNamesFileLeavesLabels() {
         LibraryFixture empty;
         m_canvas = std::make_unique<QWidget>();
