@@ -11,5 +11,9 @@ int fuzzFieldReader(const std::uint8_t *data, std::size_t size) {
     fuzzCheck(fields.size() <= text.size(), "no field is read from nothing");
     for (const FieldValue &field : fields)
         fuzzCheck(!field.isNumber() || std::isfinite(field.number()), "a field read as a number is finite");
+    const QStringList texts = FieldReader::allTexts(text);
+    fuzzCheck(texts.size() == fields.size(), "read as text only, the fields are as many");
+    for (qsizetype i = 0; i < texts.size() && i < fields.size(); ++i)
+        fuzzCheck(texts[i] == fields[i].text(), "read as text only, each field's text is the same");
     return 0;
 }

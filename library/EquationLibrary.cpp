@@ -35,10 +35,7 @@ Result<RecordFile> readRecordFile(const LibraryFolder &folder, const QString &fi
 }
 
 Result<QStringList> parseFields(const LibraryFolder &, const QString &text) {
-    QStringList fields;
-    for (const FieldValue &field : FieldReader::allFields(text))
-        fields.append(field.text());
-    return fields;
+    return FieldReader::allTexts(text);
 }
 
 Result<NamesIndex> parseNames(const LibraryFolder &folder, const QString &text) {
@@ -115,16 +112,16 @@ Result<NamesIndex> ReadNamesIndex(const LibraryFolder &folder) {
 }
 
 Result<NamesTable> ReadNamesTable(const LibraryFolder &folder, const QString &namesText) {
-    const QList<FieldValue> fields = FieldReader::allFields(namesText);
+    const QStringList fields = FieldReader::allTexts(namesText);
     if (fields.size() % 2 != 0)
         return Result<NamesTable>::failure(
             QStringLiteral("The names file \"%1\" in %2 ends inside a pair: its last symbol \"%3\" has no "
                            "chemical name. Add the name on the line after it.")
-                .arg(kNamesFile, folderText(folder), fields.last().text()));
+                .arg(kNamesFile, folderText(folder), fields.last()));
     NamesTable table;
     table.reserve(fields.size() / 2);
     for (qsizetype i = 0; i + 1 < fields.size(); i += 2)
-        table.append({fields[i].text(), fields[i + 1].text()});
+        table.append({fields[i], fields[i + 1]});
     return table;
 }
 

@@ -1,16 +1,21 @@
 #include "library/FieldReader.h"
 
 namespace {
-// A line ends at LF or CR LF; a CR on its own is part of the text.
-bool lineEndAt(QStringView text, qsizetype at) {
-    return text[at] == u'\n' || (text[at] == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n');
-}
-
 // Where the comma or line end that closes a field lies, looking from `from`; the text's end if none.
+// A line ends at LF or CR LF; a CR on its own is part of the text.
 qsizetype delimiterFrom(QStringView text, qsizetype from) {
-    while (from < text.size() && text[from] != u',' && !lineEndAt(text, from))
-        ++from;
-    return from;
+    const char16_t *const begin = text.utf16();
+    const char16_t *const end = begin + text.size();
+    const char16_t *at = begin + from;
+    for (; at != end; ++at) {
+        // A names file, a megabyte and more, is read through here: nearly every character is a
+        // letter or digit, which sort after all three that can close a field.
+        if (*at > u',')
+            continue;
+        if (*at == u',' || *at == u'\n' || (*at == u'\r' && at + 1 != end && at[1] == u'\n'))
+            break;
+    }
+    return at - begin;
 }
 } // namespace
 
@@ -26,7 +31,7 @@ void FieldReader::skipDelimiter() {
         ++m_pos;
 }
 
-FieldValue FieldReader::next() {
+QString FieldReader::read(bool &quoted) {
     while (!atEnd() && (m_text[m_pos] == u' ' || m_text[m_pos] == u'\t'))
         ++m_pos;
     if (!atEnd() && m_text[m_pos] == u'"') {
@@ -43,13 +48,21 @@ FieldValue FieldReader::next() {
         // Anything between the closing quote and the delimiter is not part of the value.
         m_pos = delimiterFrom(m_text, m_pos);
         skipDelimiter();
-        return FieldValue::quotedText(field);
+        quoted = true;
+        return field;
     }
     const qsizetype start = m_pos;
     m_pos = delimiterFrom(m_text, m_pos);
-    const QString field = m_text.mid(start, m_pos - start);
+    QString field = m_text.mid(start, m_pos - start);
     skipDelimiter();
-    return FieldValue::fromField(field);
+    quoted = false;
+    return field;
+}
+
+FieldValue FieldReader::next() {
+    bool quoted = false;
+    const QString field = read(quoted);
+    return quoted ? FieldValue::quotedText(field) : FieldValue::fromField(field);
 }
 
 QList<FieldValue> FieldReader::allFields(const QString &text) {
@@ -58,4 +71,13 @@ QList<FieldValue> FieldReader::allFields(const QString &text) {
     while (!reader.atEnd())
         fields.append(reader.next());
     return fields;
+}
+
+QStringList FieldReader::allTexts(const QString &text) {
+    FieldReader reader(text);
+    QStringList texts;
+    bool quoted = false;
+    while (!reader.atEnd())
+        texts.append(reader.read(quoted));
+    return texts;
 }

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // Reads text field by field: leading blanks are skipped; a field ends at a comma or a line end;
 // a field that begins with a double quote runs to the next double quote and loses both quotes;
@@ -16,8 +17,12 @@ public:
     FieldValue next();
 
     static QList<FieldValue> allFields(const QString &text);
+    // Every field's text: for files whose fields are all taken as text.
+    static QStringList allTexts(const QString &text);
 
 private:
+    // Reads the next field's text, and tells whether it stood in quotes.
+    QString read(bool &quoted);
     void skipDelimiter();
 
     const QString m_text; // const: reading a character never detaches

@@ -21,7 +21,7 @@ Result<QString> fieldPairs(const LibraryFolder &folder, const QString &fileName)
     const Result<QString> text = folder.readText(fileName);
     if (!text.ok())
         return text;
-    const QList<FieldValue> fields = FieldReader::allFields(text.value());
+    const QStringList fields = FieldReader::allTexts(text.value());
     if (fields.size() % 2 != 0)
         return Result<QString>::failure(
             QStringLiteral("The last field of \"%1\" has no partner.").arg(fileName));
@@ -29,7 +29,7 @@ Result<QString> fieldPairs(const LibraryFolder &folder, const QString &fileName)
     QString shown;
     shown.reserve(text.value().size() + fields.size() / 2 * (gap.size() + 2));
     for (qsizetype i = 0; i < fields.size(); i += 2)
-        shown.append(fields[i].text()).append(gap).append(fields[i + 1].text()).append(QLatin1String("\r\n"));
+        shown.append(fields[i]).append(gap).append(fields[i + 1]).append(QLatin1String("\r\n"));
     return shown;
 }
 

@@ -29,15 +29,21 @@ private slots:
             << QStringList{".", "-", "e5", "1e", "1e+", "1.2.3", "1 2", "+-1"};
         QTest::newRow("missing last line end") << QByteArray("a\r\n3") << QStringList{"a", "#3"};
         QTest::newRow("lone LF") << QByteArray("a\nb\n") << QStringList{"a", "b"};
+        QTest::newRow("lone CR is text") << QByteArray("a\rb\r\r\nc\r") << QStringList{"a\rb\r", "c\r"};
         QTest::newRow("empty file") << QByteArray() << QStringList{};
     }
     void fieldReader() {
         QFETCH(QByteArray, text);
         QFETCH(QStringList, expected);
         QStringList actual;
-        for (const FieldValue &field : FieldReader::allFields(Cp1252::decode(text)))
+        QStringList texts;
+        for (const FieldValue &field : FieldReader::allFields(Cp1252::decode(text))) {
             actual << (field.isNumber() ? QStringLiteral("#%1").arg(field.number()) : field.text());
+            texts << field.text();
+        }
         QCOMPARE(actual, expected);
+        // Read as text only, the fields are the same.
+        QCOMPARE(FieldReader::allTexts(Cp1252::decode(text)), texts);
     }
 
     void emptyFieldCountsAsZero() { QCOMPARE(FieldReader::allFields("\r\n").value(0).number(), 0.0); }
