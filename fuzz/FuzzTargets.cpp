@@ -12,6 +12,7 @@ int fuzzNamesFile(const std::uint8_t *data, std::size_t size);
 int fuzzList(const std::uint8_t *data, std::size_t size);
 int fuzzFormula(const std::uint8_t *data, std::size_t size);
 int fuzzFormulaPicture(const std::uint8_t *data, std::size_t size);
+int fuzzPictureFile(const std::uint8_t *data, std::size_t size);
 int fuzzTypedCoefficient(const std::uint8_t *data, std::size_t size);
 int fuzzPrintLayout(const std::uint8_t *data, std::size_t size);
 
@@ -26,6 +27,7 @@ const QList<FuzzTarget> &fuzzTargets() {
         {"list", fuzzList},
         {"formula", fuzzFormula},
         {"formula_picture", fuzzFormulaPicture},
+        {"picture_file", fuzzPictureFile},
         {"typed_coefficient", fuzzTypedCoefficient},
         {"print_layout", fuzzPrintLayout},
     };

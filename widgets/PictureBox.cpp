@@ -1,5 +1,6 @@
 #include "widgets/PictureBox.h"
 
+#include "library/PictureFile.h"
 #include "platform/FilePaths.h"
 
 #include <QAccessibleWidget>
@@ -21,14 +22,16 @@ QAccessibleInterface *pictureInterface(const QString &className, QObject *object
 // the file; anything but a plain file is left to Qt's own loading.
 bool loadKept(const QString &path, QPixmap &picture) {
     const std::optional<FilePaths::FileStatus> status = FilePaths::plainFileStatus(path);
-    if (!status)
-        return picture.load(path);
+    if (!status) {
+        picture = QPixmap::fromImage(readPictureFile(path));
+        return !picture.isNull();
+    }
     const QString key =
         QStringLiteral("PictureBox:%1:%2:%3").arg(path).arg(status->size).arg(status->modified);
     if (QPixmapCache::find(key, &picture))
         return true;
-    QImage image;
-    if (!image.load(path))
+    QImage image = readPictureFile(path);
+    if (image.isNull())
         return false;
     picture = QPixmap::fromImage(std::move(image));
     QPixmapCache::insert(key, picture);
