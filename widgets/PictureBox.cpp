@@ -22,10 +22,8 @@ QAccessibleInterface *pictureInterface(const QString &className, QObject *object
 // the file; anything but a plain file is left to Qt's own loading.
 bool loadKept(const QString &path, QPixmap &picture) {
     const std::optional<FilePaths::FileStatus> status = FilePaths::plainFileStatus(path);
-    if (!status) {
-        picture = QPixmap::fromImage(readPictureFile(path));
-        return !picture.isNull();
-    }
+    if (!status)
+        return picture.load(path);
     const QString key =
         QStringLiteral("PictureBox:%1:%2:%3").arg(path).arg(status->size).arg(status->modified);
     if (QPixmapCache::find(key, &picture))
