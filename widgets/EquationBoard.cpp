@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace {
 QString translate(const char *text) {
     return QCoreApplication::translate("EquationBoard", text);
@@ -21,8 +23,14 @@ QString translate(const char *text) {
 EquationBoard::EquationBoard(QWidget *canvas, BoardColumn column, const ProgramState &state,
                              const LibraryFolder &folder)
     : m_layout(column), m_state(state), m_folder(folder) {
+    // Controls move sideways along their line, never past the right end of its resting places.
+    QRect extent;
+    for (const BoardControl &control : m_layout.controls())
+        if (control.onRow())
+            extent |= Twips::rect(control.place.x(), control.place.y(), control.place.width(),
+                                  control.place.height());
     for (const BoardControl &control : m_layout.controls()) {
-        QWidget *widget = create(control, canvas);
+        QWidget *widget = create(control, control.onRow() ? lineHolder(control, canvas, extent) : canvas);
         m_controls.insert(control.name, widget);
         if (control.role == BoardRole::CoefficientBox)
             m_boxes.append(static_cast<QLineEdit *>(widget));
@@ -31,12 +39,12 @@ EquationBoard::EquationBoard(QWidget *canvas, BoardColumn column, const ProgramS
     }
 }
 
-QWidget *EquationBoard::create(const BoardControl &control, QWidget *canvas) const {
+QWidget *EquationBoard::create(const BoardControl &control, QWidget *parent) const {
     QWidget *widget = nullptr;
     QPalette::ColorRole fillRole = QPalette::Window;
     switch (control.role) {
     case BoardRole::CoefficientBox: {
-        auto *box = new QLineEdit(canvas);
+        auto *box = new QLineEdit(parent);
         box->setAlignment(control.alignment);
         fillRole = QPalette::Base;
         widget = box;
@@ -45,7 +53,7 @@ QWidget *EquationBoard::create(const BoardControl &control, QWidget *canvas) con
     case BoardRole::NameLabel:
     case BoardRole::Band:
     case BoardRole::Heading: {
-        auto *label = new QLabel(control.text, canvas);
+        auto *label = new QLabel(control.text, parent);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(control.alignment);
         widget = label;
@@ -55,7 +63,7 @@ QWidget *EquationBoard::create(const BoardControl &control, QWidget *canvas) con
     case BoardRole::NumberPicture:
     case BoardRole::PlusSign:
     case BoardRole::ArrowSign: {
-        PictureBox *picture = control.bordered ? new FramedPictureBox(canvas) : new PictureBox(canvas);
+        PictureBox *picture = control.bordered ? new FramedPictureBox(parent) : new PictureBox(parent);
         if (control.role == BoardRole::PlusSign) {
             picture->load(QStringLiteral(":/widgets/plus.png"));
             picture->setAccessibleName(translate("plus"));
@@ -74,12 +82,26 @@ QWidget *EquationBoard::create(const BoardControl &control, QWidget *canvas) con
         QPalette palette = widget->palette();
         palette.setColor(fillRole, control.fill == BoardFill::Colour
                                        ? control.colour
-                                       : canvas->palette().color(QPalette::Base));
+                                       : parent->palette().color(QPalette::Base));
         widget->setPalette(palette);
         widget->setAutoFillBackground(true);
     }
     widget->setVisible(!control.onRow());
     return widget;
+}
+
+QWidget *EquationBoard::lineHolder(const BoardControl &control, QWidget *canvas, const QRect &extent) {
+    const QRect place =
+        Twips::rect(control.place.x(), control.place.y(), control.place.width(), control.place.height());
+    QWidget *&holder = m_lineHolders[control.place.top()];
+    if (!holder) {
+        // Transparent and cut to its line, so that what lies beside the line takes the mouse as
+        // before. Made with the line's first control, it stands above the bands as the controls did.
+        holder = new QWidget(canvas);
+        holder->setGeometry(0, 0, extent.right() + 1, extent.bottom() + 1);
+    }
+    holder->setMask(holder->mask().united(QRect(0, place.top(), holder->width(), place.height())));
+    return holder;
 }
 
 void EquationBoard::ClearBoard() {
@@ -113,6 +135,10 @@ QStringList EquationBoard::showRow(const QList<BoardPiece> &pieces) {
         if (control.onRow())
             Twips::move(m_controls.value(control.name), m_layout.left(control.name, m_state.CurrentEquation),
                         control.place.y());
+    // A control shown in a shown window asks the window system where the pointer is, for the enter
+    // and leave events; on X11 that is a round trip to the server. The holder of a line with
+    // nothing shown on it is hidden while its controls are shown, and asks once when it shows.
+    QList<QWidget *> holdersToShow;
     QStringList missing;
     for (const BoardPiece &piece : pieces) {
         QWidget *widget = m_controls.value(piece.control);
@@ -121,9 +147,22 @@ QStringList EquationBoard::showRow(const QList<BoardPiece> &pieces) {
             if (!missingFile.isEmpty())
                 missing.append(missingFile);
         }
+        if (QWidget *holder = widget->parentWidget(); !holder->isHidden() && nothingShownOn(holder)) {
+            holder->hide();
+            holdersToShow.append(holder);
+        }
         widget->show();
     }
+    for (QWidget *holder : std::as_const(holdersToShow))
+        holder->show();
     return missing;
+}
+
+bool EquationBoard::nothingShownOn(const QWidget *holder) {
+    const QObjectList &controls = holder->children();
+    return std::none_of(controls.cbegin(), controls.cend(), [](const QObject *control) {
+        return !static_cast<const QWidget *>(control)->isHidden();
+    });
 }
 
 QString EquationBoard::loadPicture(PictureBox *box, const BoardPiece &piece) const {

@@ -17,10 +17,12 @@ class QLineEdit;
 class QWidget;
 struct ProgramState;
 
-// One window's equation board: the controls of its column of the board's layout, made as
-// children of the window's canvas under their own names, so that they stand in canvas
-// coordinates and findChild reaches them from the window. The equation shown is always the
-// program's CurrentEquation. A window keeps one as a member and calls the four operations from
+// One window's equation board: the controls of its column of the board's layout, made under
+// their own names on the window's canvas, so that findChild reaches them from the window. The
+// bands and headings are the canvas's children; the controls that ClearBoard hides stand on
+// holders, one per line of the board, that cover the canvas from its corner, so that every
+// control stands in canvas coordinates. The equation shown is always the program's
+// CurrentEquation. A window keeps one as a member and calls the four operations from
 // its handlers; the board starts blank.
 class EquationBoard {
 public:
@@ -47,8 +49,12 @@ public:
     const BoardLayout &layout() const { return m_layout; }
 
 private:
-    QWidget *create(const BoardControl &control, QWidget *canvas) const;
+    QWidget *create(const BoardControl &control, QWidget *parent) const;
+    // The holder of the control's line (its resting top edge), made at the first control on it,
+    // covering `extent` and cut by its mask to the line.
+    QWidget *lineHolder(const BoardControl &control, QWidget *canvas, const QRect &extent);
     QStringList showRow(const QList<BoardPiece> &pieces);
+    static bool nothingShownOn(const QWidget *holder);
     // Loads the piece's picture file, or draws it when the file is missing; gives the missing name.
     QString loadPicture(PictureBox *box, const BoardPiece &piece) const;
     // The chemical name last read for the slot's symbol, or the symbol when none is known.
@@ -64,8 +70,9 @@ private:
     const ProgramState &m_state;
     const LibraryFolder &m_folder;
     QHash<QString, QWidget *> m_controls;
-    QList<QLineEdit *> m_boxes;   // Text1(0) to Text1(5); none in a window without a problem row
-    QList<QLabel *> m_nameLabels; // Label3(0) to Label3(5)
-    NamesIndex m_names;           // as ShowNames last read it
+    QHash<int, QWidget *> m_lineHolders; // by the resting top edge (twips) of the controls on it
+    QList<QLineEdit *> m_boxes;          // Text1(0) to Text1(5); none in a window without a problem row
+    QList<QLabel *> m_nameLabels;        // Label3(0) to Label3(5)
+    NamesIndex m_names;                  // as ShowNames last read it
     bool m_answerShown = false;
 };

@@ -214,6 +214,7 @@ private slots:
         QCOMPARE(placeOf("Picture3(11)").x(), Twips::px(3480)); // two compounds: slot 1 moves right
         QVERIFY(shows("Label3(1)") && !shows("Label3(2)"));
         QCOMPARE(text("Label3(1)"), QStringLiteral("oxygen"));
+        QCOMPARE(WindowControls::outOfReach(m_window.get()), (QStringList{"Label1(0)", "Label1(1)"}));
     }
 
     // As in Practice, a missing picture is drawn from the symbol or the number.

@@ -100,7 +100,8 @@ private slots:
         QCOMPARE(visible(), QStringList());
         verifyPlacedFor(kThreeAndThree);
         for (const BoardControl &c : m_board->layout().controls()) {
-            QCOMPARE(control(c.name)->parentWidget(), m_canvas.get());
+            // In canvas coordinates, whatever it stands on.
+            QCOMPARE(control(c.name)->mapTo(m_canvas.get(), QPoint(0, 0)), control(c.name)->pos());
             if (!c.onRow())
                 QVERIFY2(control(c.name)->isVisible(), qPrintable(c.name));
             if (c.role == BoardRole::NameLabel)

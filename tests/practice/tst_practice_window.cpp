@@ -232,6 +232,8 @@ private slots:
         type(1, "3");
         click("cmdCheck");
         QCOMPARE(m_messages.texts.last(), kMistake);
+        // Only the bands lie beneath other controls.
+        QCOMPARE(WindowControls::outOfReach(m_window.get()), (QStringList{"Label1(0)", "Label1(1)"}));
     }
 
     // After "Show Problem" Tab goes through the window in the order of use and starts again at the

@@ -3,6 +3,7 @@
 #include "tests/support/LibraryFixture.h"
 #include "tests/support/RecordingMessages.h"
 #include "tests/support/RecordingNavigator.h"
+#include "tests/support/WindowControls.h"
 #include "widgets/WindowContext.h"
 
 #include <QLabel>
@@ -148,6 +149,7 @@ private slots:
         QCOMPARE(enabledButtons(), QStringLiteral("cmdDisplay"));
         QVERIFY(find<QWidget>("Picture2(0)")->isVisible());
         QCOMPARE(find<QLineEdit>("Text1(3)")->text(), QStringLiteral(" 1"));
+        QCOMPARE(WindowControls::outOfReach(m_window.get()), (QStringList{"Label1(0)", "Label1(1)"}));
         for (int q = 2; q <= 5; ++q)
             answerQuestion(q % 2 == 0);
         QCOMPARE(results(), (QStringList{"5", "3", "2", "60"}));

@@ -29,4 +29,22 @@ inline void click(QWidget *control) {
     QTest::mouseClick(control, Qt::LeftButton, {}, at);
 }
 
+// The named controls shown below `window` that a user cannot point at, because another control
+// takes the mouse at their middle. A control that holds shown controls is left to them.
+inline QStringList outOfReach(QWidget *window) {
+    QStringList names;
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        if (control->objectName().isEmpty() || control->objectName().startsWith(QLatin1String("qt_")) ||
+            !control->isVisible())
+            continue;
+        const QList<QWidget *> inside = control->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        if (std::any_of(inside.cbegin(), inside.cend(), [](const QWidget *w) { return w->isVisible(); }))
+            continue;
+        if (window->childAt(control->mapTo(window, control->rect().center())) != control)
+            names << control->objectName();
+    }
+    names.sort();
+    return names;
+}
+
 } // namespace WindowControls
