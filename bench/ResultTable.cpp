@@ -43,13 +43,15 @@ QString ResultTable::text() const {
     QString heading = QStringLiteral("medians").leftJustified(kWhat);
     for (const Library &library : m_libraries)
         heading += library.label.rightJustified(kValue);
-    QString reference =
-        QStringLiteral("  n log n grows by").leftJustified(kWhat + kValue * m_libraries.size());
-    for (qsizetype i = 1; i < grown.size(); ++i) {
+    const auto reference = [&](const char *what, int Library::*size) {
+        QString line = QString::fromLatin1(what).leftJustified(kWhat + kValue * m_libraries.size());
+        for (qsizetype i = 1; i < grown.size(); ++i)
+            line +=
+                cell(nLogN(m_libraries[grown[i]].*size) / nLogN(m_libraries[grown[i - 1]].*size), kGrowth);
+        return line + u'\n';
+    };
+    for (qsizetype i = 1; i < grown.size(); ++i)
         heading += QStringLiteral("growth").rightJustified(kGrowth);
-        reference += cell(nLogN(m_libraries[grown[i]].equations) / nLogN(m_libraries[grown[i - 1]].equations),
-                          kGrowth);
-    }
     heading += QStringLiteral("   limit at the last");
     QString text = heading + u'\n' + QString(heading.size(), u'-') + u'\n';
     for (const Row &row : m_rows) {
@@ -64,5 +66,6 @@ QString ResultTable::text() const {
         }
         text += line + u'\n';
     }
-    return text + reference + u'\n';
+    return text + reference("  n log n of the equations grows by", &Library::equations) +
+           reference("  n log n of the name pairs grows by", &Library::namePairs);
 }

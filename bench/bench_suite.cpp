@@ -104,9 +104,10 @@ int main(int argc, char *argv[]) {
                 std::fprintf(stderr, "%s\n", qPrintable(generated.error()));
                 return 1;
             }
-            warnings +=
-                measure(table, {thousands(size.equations) + u'/' + thousands(size.namePairs), size.equations},
-                        made.path(), runs);
+            warnings += measure(table,
+                                {thousands(size.equations) + u'/' + thousands(size.namePairs), size.equations,
+                                 size.namePairs},
+                                made.path(), runs);
         }
     }
     std::printf("%s", qPrintable(table.text()));
