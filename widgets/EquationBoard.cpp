@@ -27,8 +27,7 @@ EquationBoard::EquationBoard(QWidget *canvas, BoardColumn column, const ProgramS
     QRect extent;
     for (const BoardControl &control : m_layout.controls())
         if (control.onRow())
-            extent |= Twips::rect(control.place.x(), control.place.y(), control.place.width(),
-                                  control.place.height());
+            extent |= Twips::rect(control.place);
     for (const BoardControl &control : m_layout.controls()) {
         QWidget *widget = create(control, control.onRow() ? lineHolder(control, canvas, extent) : canvas);
         m_controls.insert(control.name, widget);
@@ -91,8 +90,7 @@ QWidget *EquationBoard::create(const BoardControl &control, QWidget *parent) con
 }
 
 QWidget *EquationBoard::lineHolder(const BoardControl &control, QWidget *canvas, const QRect &extent) {
-    const QRect place =
-        Twips::rect(control.place.x(), control.place.y(), control.place.width(), control.place.height());
+    const QRect place = Twips::rect(control.place);
     QWidget *&holder = m_lineHolders[control.place.top()];
     if (!holder) {
         // Transparent and cut to its line, so that what lies beside the line takes the mouse as

@@ -13,6 +13,10 @@ QRect rect(int left, int top, int width, int height) {
     return QRect(px(left), px(top), px(width), px(height));
 }
 
+QRect rect(const QRect &twips) {
+    return rect(twips.x(), twips.y(), twips.width(), twips.height());
+}
+
 void place(QWidget *widget, int left, int top, int width, int height) {
     widget->setGeometry(rect(left, top, width, height));
 }

@@ -10,6 +10,7 @@ class QWidget;
 namespace Twips {
 int px(int twips);
 QRect rect(int left, int top, int width, int height);
+QRect rect(const QRect &twips);
 void place(QWidget *widget, int left, int top, int width, int height);
 void move(QWidget *widget, int left, int top);
 QFont font(const QString &family, qreal points, bool bold = false, bool italic = false);

@@ -4,6 +4,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include <algorithm>
+
 // A window's controls found by name and used as a user uses them, for the window tests.
 namespace WindowControls {
 
