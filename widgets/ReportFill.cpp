@@ -1,8 +1,14 @@
 #include "widgets/ReportFill.h"
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
+
+#include <algorithm>
+#include <deque>
 
 namespace {
 // Where the piece of `lines` lines that starts at `from` ends: after its last line's line feed, or
@@ -17,6 +23,18 @@ qsizetype pieceEnd(const QString &text, qsizetype from, int lines) {
     }
     return at;
 }
+
+// The boxes waiting for a piece, in turn, and the timer that gives each turn when the event loop
+// has nothing else to do. A box that is closed drops out of the queue by itself.
+struct Turns {
+    std::deque<QPointer<ReportFill>> waiting;
+    QPointer<QTimer> timer;
+};
+
+Turns &turns() {
+    static Turns shared;
+    return shared;
+}
 } // namespace
 
 ReportFill *ReportFill::of(QPlainTextEdit *box) {
@@ -25,23 +43,21 @@ ReportFill *ReportFill::of(QPlainTextEdit *box) {
     return new ReportFill(box);
 }
 
-ReportFill::ReportFill(QPlainTextEdit *box) : QObject(box), m_box(box) {
-    m_timer.setInterval(0);
-    connect(&m_timer, &QTimer::timeout, this, &ReportFill::appendNextPiece);
-}
+ReportFill::ReportFill(QPlainTextEdit *box) : QObject(box), m_box(box) {}
 
 void ReportFill::show(const QString &text) {
     if (!filling())
         m_wasReadOnly = m_box->isReadOnly();
-    m_timer.stop();
     m_text = text;
     m_shownUpTo = pieceEnd(text, 0, kFirstLines);
     m_box->setPlainText(m_text.left(m_shownUpTo));
-    if (m_shownUpTo < m_text.size()) {
-        m_box->setReadOnly(true);
-        m_box->document()->setUndoRedoEnabled(false);
-        m_timer.start();
+    if (!filling()) {
+        finish();
+        return;
     }
+    m_box->setReadOnly(true);
+    m_box->document()->setUndoRedoEnabled(false);
+    waitForTurn(this);
 }
 
 void ReportFill::appendNextPiece() {
@@ -51,10 +67,41 @@ void ReportFill::appendNextPiece() {
     atEnd.insertText(m_text.mid(m_shownUpTo, end - m_shownUpTo));
     m_box->document()->setModified(false);
     m_shownUpTo = end;
-    if (m_shownUpTo < m_text.size())
-        return;
-    m_timer.stop();
+    if (!filling())
+        finish();
+}
+
+void ReportFill::finish() {
     m_text.clear();
+    m_shownUpTo = 0;
     m_box->document()->setUndoRedoEnabled(true);
     m_box->setReadOnly(m_wasReadOnly);
+}
+
+void ReportFill::waitForTurn(ReportFill *fill) {
+    Turns &shared = turns();
+    if (std::find(shared.waiting.begin(), shared.waiting.end(), fill) == shared.waiting.end())
+        shared.waiting.emplace_back(fill);
+    if (!shared.timer) {
+        shared.timer = new QTimer(QCoreApplication::instance());
+        shared.timer->setInterval(0);
+        QObject::connect(shared.timer, &QTimer::timeout, &ReportFill::takeTurn);
+    }
+    shared.timer->start();
+}
+
+void ReportFill::takeTurn() {
+    Turns &shared = turns();
+    while (!shared.waiting.empty()) {
+        const QPointer<ReportFill> fill = shared.waiting.front();
+        shared.waiting.pop_front();
+        if (!fill || !fill->filling())
+            continue;
+        fill->appendNextPiece();
+        if (fill->filling())
+            shared.waiting.push_back(fill);
+        break;
+    }
+    if (shared.waiting.empty())
+        shared.timer->stop();
 }

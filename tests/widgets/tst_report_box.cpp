@@ -60,17 +60,51 @@ private slots:
         QVERIFY(!box->document()->isUndoAvailable());
     }
 
-    // A second report while the first is still arriving replaces it: no line of the first stays.
+    // A second report while the first is still arriving replaces it: no line of the first stays,
+    // and the box is given back as it was once the second is in, however short that is.
+    void newReportReplacesOneStillArriving_data() {
+        QTest::addColumn<QString>("second");
+        QTest::newRow("long")
+            << QString(numberedLines(3 * ReportFill::kLinesAtOnce, "\n")).replace("line", "pair");
+        QTest::newRow("short") << QStringLiteral("one pair\n");
+        QTest::newRow("empty") << QString();
+    }
     void newReportReplacesOneStillArriving() {
+        QFETCH(QString, second);
         QWidget window;
         QPlainTextEdit *box = Controls::reportBox(&window, QStringLiteral("Text3"), {}, {0, 0, 3000, 3000});
         Controls::showReport(box, numberedLines(4 * ReportFill::kLinesAtOnce, "\n"));
         QCoreApplication::processEvents();
         QVERIFY(ReportFill::of(box)->filling());
-        const QString second =
-            QString(numberedLines(3 * ReportFill::kLinesAtOnce, "\n")).replace("line", "pair");
         Controls::showReport(box, second);
         QCOMPARE(filled(box), shownAtOnce(second));
+        QVERIFY(!box->isReadOnly());
+        QVERIFY(box->document()->isUndoRedoEnabled());
+    }
+
+    // Two long reports arrive in turns: each turn of the event loop adds a piece to one box only,
+    // so the window waits no longer between events than for one report.
+    void twoReportsArriveInTurns() {
+        QWidget window;
+        QPlainTextEdit *list = Controls::reportBox(&window, QStringLiteral("Text3"), {}, {0, 0, 3000, 3000});
+        QPlainTextEdit *findings =
+            Controls::reportBox(&window, QStringLiteral("Text4"), {}, {3000, 0, 3000, 3000});
+        const QString report = numberedLines(3 * ReportFill::kLinesAtOnce, "\n");
+        Controls::showReport(list, report);
+        Controls::showReport(findings, report);
+        QList<int> grown; // 0 for the list, 1 for the findings, per turn
+        while (ReportFill::of(list)->filling() || ReportFill::of(findings)->filling()) {
+            const int listBlocks = list->blockCount();
+            const int findingsBlocks = findings->blockCount();
+            QCoreApplication::processEvents();
+            const bool listGrew = list->blockCount() != listBlocks;
+            const bool findingsGrew = findings->blockCount() != findingsBlocks;
+            QVERIFY2(listGrew != findingsGrew, "one box, and only one, gets a piece at each turn");
+            grown << (listGrew ? 0 : 1);
+        }
+        QCOMPARE(grown, (QList<int>{0, 1, 0, 1, 0, 1}));
+        QCOMPARE(list->toPlainText(), shownAtOnce(report));
+        QCOMPARE(findings->toPlainText(), shownAtOnce(report));
     }
 
     // Text typed over a report is replaced by the same report shown again.
