@@ -202,6 +202,7 @@ void EditorSession::sortNames() {
     const Result<EncodedNamePairs> pairs = LoadNamePairs(m_folder, kNamesFile);
     if (!pairs.ok())
         return report(Status::of(pairs));
+    PictureSearch pictures(m_folder);
     EncodedNamePairs sorted = pairs.value();
     SortNamePairs(sorted, NamesKey::Symbol);
     m_view.typed.number.clear();
@@ -215,7 +216,7 @@ void EditorSession::sortNames() {
     m_messages.message(QString::number(sorted.pairs.size()));
     m_messages.message(QStringLiteral("done 1"));
 
-    const EncodedNamePairs missing = PairsWithoutPicture(m_folder, kept);
+    const EncodedNamePairs missing = pictures.pairsWithoutPicture(kept);
     written = WriteNamePairs(m_folder, kMissingPicturesFile, missing);
     if (!written.ok())
         return report(written);

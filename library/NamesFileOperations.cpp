@@ -213,9 +213,19 @@ QString DisplayList(const EncodedNamePairs &pairs, NamesKey key) {
 }
 
 EncodedNamePairs PairsWithoutPicture(const LibraryFolder &folder, const EncodedNamePairs &pairs) {
-    // One walk through the folder: asking it for each of tens of thousands of names, most of them
-    // missing, would walk it every time.
-    const std::vector<std::string> readable = folder.readableFilesEndingWith(kFoldedPictureEnding);
+    return PictureSearch(folder).pairsWithoutPicture(pairs);
+}
+
+// One walk through the folder: asking it for each of tens of thousands of names, most of them
+// missing, would walk it every time. Where no thread can be had, the walk is made when the pairs
+// are asked for.
+PictureSearch::PictureSearch(const LibraryFolder &folder)
+    : m_readablePictures(std::async(std::launch::async | std::launch::deferred, [folder] {
+          return folder.readableFilesEndingWith(kFoldedPictureEnding);
+      })) {}
+
+EncodedNamePairs PictureSearch::pairsWithoutPicture(const EncodedNamePairs &pairs) {
+    const std::vector<std::string> readable = m_readablePictures.get();
     const PictureIndex pictures(readable);
     std::string folded;
     return filtered(pairs, [&](std::size_t i) {

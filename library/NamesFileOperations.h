@@ -6,7 +6,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <future>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -70,6 +72,20 @@ QString DisplayList(const EncodedNamePairs &pairs, NamesKey key);
 
 // The pairs whose picture (symbol + ".bmp") cannot be opened for reading in the folder.
 EncodedNamePairs PairsWithoutPicture(const LibraryFolder &folder, const EncodedNamePairs &pairs);
+
+// PairsWithoutPicture with the folder's pictures looked for on a thread of their own from the
+// moment the search is made. The author tools make it before they write the sorted names files,
+// which mostly wait for the disk, so the walk through a folder of thousands of entries costs the
+// click no time of its own. Writing names files adds or removes no picture.
+class PictureSearch {
+public:
+    explicit PictureSearch(const LibraryFolder &folder);
+    // Waits for the search to end.
+    EncodedNamePairs pairsWithoutPicture(const EncodedNamePairs &pairs);
+
+private:
+    std::future<std::vector<std::string>> m_readablePictures;
+};
 
 // The findings as shown on screen: symbol, CR LF, name, CR LF for each pair.
 QString FindingsText(const EncodedNamePairs &pairs);

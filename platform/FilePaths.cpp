@@ -6,8 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMutex>
 
 #include <algorithm>
+#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <cstring>
@@ -36,19 +38,25 @@ bool settledSinceLastChange(qint64 modified) {
     return modified != 0 && QDateTime::currentMSecsSinceEpoch() - modified >= tick;
 }
 
-const Listing *keptListing(const QString &folder) {
+// The entry that the folder's kept listing has for `name` in any letter case (`name` itself when it
+// has none); nothing when the folder has no listing to keep yet. The author tools look for pictures on a thread of their own while the main one writes, so the
+// listings are shared under a lock.
+std::optional<QString> keptEntry(const QString &folder, const QString &name) {
+    static QMutex lock;
     static QHash<QString, Listing> kept;
+    const QMutexLocker locked(&lock);
     const qint64 modified = FilePaths::modifiedMSecs(folder);
-    const auto found = kept.constFind(folder);
-    if (found != kept.cend() && modified != 0 && found->modified == modified)
-        return &*found;
-    kept.remove(folder);
-    if (!settledSinceLastChange(modified))
-        return nullptr;
-    constexpr qsizetype kFoldersKept = 4;
-    if (kept.size() >= kFoldersKept)
-        kept.clear();
-    return &*kept.insert(folder, Listing{modified, FilePaths::entriesByFoldedName(folder)});
+    auto found = kept.constFind(folder);
+    if (found == kept.cend() || modified == 0 || found->modified != modified) {
+        kept.remove(folder);
+        if (!settledSinceLastChange(modified))
+            return std::nullopt;
+        constexpr qsizetype kFoldersKept = 4;
+        if (kept.size() >= kFoldersKept)
+            kept.clear();
+        found = kept.insert(folder, Listing{modified, FilePaths::entriesByFoldedName(folder)});
+    }
+    return found->byFoldedName.value(name.toCaseFolded(), name);
 }
 
 #ifdef Q_OS_UNIX
@@ -105,8 +113,8 @@ QString scannedEntry(const QString &folder, const QString &name) {
 QString matchEntry(const QString &folder, const QString &name) {
     if (QFileInfo::exists(folder + u'/' + name))
         return name;
-    if (const Listing *listing = keptListing(folder))
-        return listing->byFoldedName.value(name.toCaseFolded(), name);
+    if (const std::optional<QString> entry = keptEntry(folder, name))
+        return *entry;
     return scannedEntry(folder, name);
 }
 } // namespace

@@ -137,6 +137,7 @@ void UtilitySession::sortDropRepeatsAndCheckPictures() {
     const Result<EncodedNamePairs> loaded = LoadNamePairs(m_library, kNamesFile);
     if (!succeeded(Status::of(loaded)))
         return;
+    PictureSearch pictures(m_library);
     EncodedNamePairs pairs = loaded.value();
     SortNamePairs(pairs, NamesKey::Symbol);
     showList({});
@@ -150,7 +151,7 @@ void UtilitySession::sortDropRepeatsAndCheckPictures() {
     // The data folder's "missing.txt" is emptied while the findings are added to the library's.
     if (!succeeded(m_data.create()) || !succeeded(m_data.files().writeLines(kMissingPicturesFile, {})))
         return;
-    const EncodedNamePairs missing = PairsWithoutPicture(m_library, kept);
+    const EncodedNamePairs missing = pictures.pairsWithoutPicture(kept);
     if (!succeeded(AppendNamePairs(m_library, kMissingPicturesFile, missing)))
         return;
     showFindings(QStringLiteral("end search") + FindingsText(missing));
