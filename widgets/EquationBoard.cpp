@@ -28,8 +28,19 @@ EquationBoard::EquationBoard(QWidget *canvas, BoardColumn column, const ProgramS
     for (const BoardControl &control : m_layout.controls())
         if (control.onRow())
             extent |= Twips::rect(control.place);
+    // The name labels show with the problem row, so they stand on its holder: a question then asks
+    // for the pointer once less. A board without a problem row keeps them on a line of their own.
+    const auto problemLine =
+        std::find_if(m_layout.controls().cbegin(), m_layout.controls().cend(),
+                     [](const BoardControl &control) { return control.role == BoardRole::CoefficientBox; });
+    const auto holderLine = [&](const BoardControl &control) {
+        return control.role == BoardRole::NameLabel && problemLine != m_layout.controls().cend()
+                   ? problemLine->place.top()
+                   : control.place.top();
+    };
     for (const BoardControl &control : m_layout.controls()) {
-        QWidget *widget = create(control, control.onRow() ? lineHolder(control, canvas, extent) : canvas);
+        QWidget *widget = create(
+            control, control.onRow() ? lineHolder(holderLine(control), control, canvas, extent) : canvas);
         m_controls.insert(control.name, widget);
         if (control.role == BoardRole::CoefficientBox)
             m_boxes.append(static_cast<QLineEdit *>(widget));
@@ -89,9 +100,10 @@ QWidget *EquationBoard::create(const BoardControl &control, QWidget *parent) con
     return widget;
 }
 
-QWidget *EquationBoard::lineHolder(const BoardControl &control, QWidget *canvas, const QRect &extent) {
+QWidget *EquationBoard::lineHolder(int line, const BoardControl &control, QWidget *canvas,
+                                   const QRect &extent) {
     const QRect place = Twips::rect(control.place);
-    QWidget *&holder = m_lineHolders[control.place.top()];
+    QWidget *&holder = m_lineHolders[line];
     if (!holder) {
         // Transparent and cut to its line, so that what lies beside the line takes the mouse as
         // before. Made with the line's first control, it stands above the bands as the controls did.

@@ -50,9 +50,9 @@ public:
 
 private:
     QWidget *create(const BoardControl &control, QWidget *parent) const;
-    // The holder of the control's line (its resting top edge), made at the first control on it,
-    // covering `extent` and cut by its mask to the line.
-    QWidget *lineHolder(const BoardControl &control, QWidget *canvas, const QRect &extent);
+    // The holder of `line` (a resting top edge), made at the first control on it, covering `extent`
+    // and cut by its mask to the strips of the controls on it.
+    QWidget *lineHolder(int line, const BoardControl &control, QWidget *canvas, const QRect &extent);
     QStringList showRow(const QList<BoardPiece> &pieces);
     static bool nothingShownOn(const QWidget *holder);
     // Loads the piece's picture file, or draws it when the file is missing; gives the missing name.
@@ -70,7 +70,7 @@ private:
     const ProgramState &m_state;
     const LibraryFolder &m_folder;
     QHash<QString, QWidget *> m_controls;
-    QHash<int, QWidget *> m_lineHolders; // by the resting top edge (twips) of the controls on it
+    QHash<int, QWidget *> m_lineHolders; // by the resting top edge (twips) of the line's controls
     QList<QLineEdit *> m_boxes;          // Text1(0) to Text1(5); none in a window without a problem row
     QList<QLabel *> m_nameLabels;        // Label3(0) to Label3(5)
     NamesIndex m_names;                  // as ShowNames last read it
