@@ -39,8 +39,9 @@ bool settledSinceLastChange(qint64 modified) {
 }
 
 // The entry that the folder's kept listing has for `name` in any letter case (`name` itself when it
-// has none); nothing when the folder has no listing to keep yet. The author tools look for pictures on a thread of their own while the main one writes, so the
-// listings are shared under a lock.
+// has none); nothing when the folder has no listing to keep yet. The author tools look for
+// pictures on a thread of their own while the main one writes, so the listings are shared under a
+// lock.
 std::optional<QString> keptEntry(const QString &folder, const QString &name) {
     static QMutex lock;
     static QHash<QString, Listing> kept;
