@@ -107,6 +107,20 @@ private slots:
         QCOMPARE(findings->toPlainText(), shownAtOnce(report));
     }
 
+    // A window closed while its report arrives drops out of the turns; the others go on filling.
+    void closedBoxLeavesTheOthersFilling() {
+        auto *closing = new QWidget;
+        QWidget staying;
+        QPlainTextEdit *gone = Controls::reportBox(closing, QStringLiteral("Text3"), {}, {0, 0, 3000, 3000});
+        QPlainTextEdit *box = Controls::reportBox(&staying, QStringLiteral("Text3"), {}, {0, 0, 3000, 3000});
+        const QString report = numberedLines(3 * ReportFill::kLinesAtOnce, "\n");
+        Controls::showReport(gone, report);
+        Controls::showReport(box, report);
+        QCoreApplication::processEvents();
+        delete closing;
+        QCOMPARE(filled(box), shownAtOnce(report));
+    }
+
     // Text typed over a report is replaced by the same report shown again.
     void typedOverReportIsShownAgain() {
         QWidget window;
