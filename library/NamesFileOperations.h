@@ -80,7 +80,7 @@ EncodedNamePairs PairsWithoutPicture(const LibraryFolder &folder, const EncodedN
 class PictureSearch {
 public:
     explicit PictureSearch(const LibraryFolder &folder);
-    // Waits for the search to end.
+    // Waits for the search to end; asked once per search.
     EncodedNamePairs pairsWithoutPicture(const EncodedNamePairs &pairs);
 
 private:
