@@ -212,26 +212,34 @@ QString DisplayList(const EncodedNamePairs &pairs, NamesKey key) {
     return Cp1252::decode(joinedPairs(pairs, key, "           ")); // 11 blanks
 }
 
-EncodedNamePairs PairsWithoutPicture(const LibraryFolder &folder, const EncodedNamePairs &pairs) {
-    return PictureSearch(folder).pairsWithoutPicture(pairs);
+namespace {
+// One walk through the folder: asking it for each of tens of thousands of names, most of them
+// missing, would walk it every time.
+std::vector<std::string> readablePictures(const LibraryFolder &folder) {
+    return folder.readableFilesEndingWith(kFoldedPictureEnding);
 }
 
-// One walk through the folder: asking it for each of tens of thousands of names, most of them
-// missing, would walk it every time. Where no thread can be had, the walk is made when the pairs
-// are asked for.
-PictureSearch::PictureSearch(const LibraryFolder &folder)
-    : m_readablePictures(std::async(std::launch::async | std::launch::deferred, [folder] {
-          return folder.readableFilesEndingWith(kFoldedPictureEnding);
-      })) {}
-
-EncodedNamePairs PictureSearch::pairsWithoutPicture(const EncodedNamePairs &pairs) {
-    const std::vector<std::string> readable = m_readablePictures.get();
+EncodedNamePairs pairsWithout(const std::vector<std::string> &readable, const EncodedNamePairs &pairs) {
     const PictureIndex pictures(readable);
     std::string folded;
     return filtered(pairs, [&](std::size_t i) {
         foldPictureName(pairs.pairs[i].symbol, folded);
         return !pictures.contains(folded);
     });
+}
+} // namespace
+
+EncodedNamePairs PairsWithoutPicture(const LibraryFolder &folder, const EncodedNamePairs &pairs) {
+    return pairsWithout(readablePictures(folder), pairs);
+}
+
+// Where no thread can be had, the walk is made when the pairs are asked for.
+PictureSearch::PictureSearch(const LibraryFolder &folder)
+    : m_readablePictures(std::async(std::launch::async | std::launch::deferred,
+                                    [folder] { return readablePictures(folder); })) {}
+
+EncodedNamePairs PictureSearch::pairsWithoutPicture(const EncodedNamePairs &pairs) {
+    return pairsWithout(m_readablePictures.get(), pairs);
 }
 
 QString FindingsText(const EncodedNamePairs &pairs) {

@@ -20,10 +20,10 @@ struct ProgramState;
 // One window's equation board: the controls of its column of the board's layout, made under
 // their own names on the window's canvas, so that findChild reaches them from the window. The
 // bands and headings are the canvas's children; the controls that ClearBoard hides stand on
-// holders, one per line of the board, that cover the canvas from its corner, so that every
-// control stands in canvas coordinates. The equation shown is always the program's
-// CurrentEquation. A window keeps one as a member and calls the four operations from
-// its handlers; the board starts blank.
+// holders, one per line of the board (the name labels share the problem row's), that cover the
+// canvas from its corner, so that every control stands in canvas coordinates. The equation shown is always
+// the program's CurrentEquation. A window keeps one as a member and calls the four operations from its
+// handlers; the board starts blank.
 class EquationBoard {
 public:
     EquationBoard(QWidget *canvas, BoardColumn column, const ProgramState &state,
@@ -70,7 +70,7 @@ private:
     const ProgramState &m_state;
     const LibraryFolder &m_folder;
     QHash<QString, QWidget *> m_controls;
-    QHash<int, QWidget *> m_lineHolders; // by the resting top edge (twips) of the line's controls
+    QHash<int, QWidget *> m_lineHolders; // by the resting top edge (twips) of the line each holds
     QList<QLineEdit *> m_boxes;          // Text1(0) to Text1(5); none in a window without a problem row
     QList<QLabel *> m_nameLabels;        // Label3(0) to Label3(5)
     NamesIndex m_names;                  // as ShowNames last read it
