@@ -1,5 +1,7 @@
 #include "library/ChemicalFormula.h"
 
+#include "library/ShortQuote.h"
+
 #include <QSet>
 
 #include <optional>
@@ -62,7 +64,7 @@ private:
 
     Result<Reading> fail(const QString &fault) const {
         return Result<Reading>::failure(
-            QStringLiteral("The symbol \"%1\" is not a formula: %2.").arg(m_text, fault));
+            QStringLiteral("The symbol \"%1\" is not a formula: %2.").arg(shortQuote(m_text), fault));
     }
 
     bool fault(const QString &text) {
