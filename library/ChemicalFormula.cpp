@@ -1,6 +1,7 @@
 #include "library/ChemicalFormula.h"
 
 #include "library/Elements.h"
+#include "library/ShortQuote.h"
 
 #include <optional>
 
@@ -50,7 +51,7 @@ private:
 
     Result<Reading> fail(const QString &fault) const {
         return Result<Reading>::failure(
-            QStringLiteral("The symbol \"%1\" is not a formula: %2.").arg(m_text, fault));
+            QStringLiteral("The symbol \"%1\" is not a formula: %2.").arg(shortQuote(m_text), fault));
     }
 
     bool fault(const QString &text) {

@@ -6,6 +6,7 @@
 #include "library/FieldReader.h"
 #include "library/FileCache.h"
 #include "library/LineReader.h"
+#include "library/ShortQuote.h"
 
 #include <QDir>
 
@@ -117,7 +118,7 @@ Result<NamesTable> ReadNamesTable(const LibraryFolder &folder, const QString &na
         return Result<NamesTable>::failure(
             QStringLiteral("The names file \"%1\" in %2 ends inside a pair: its last symbol \"%3\" has no "
                            "chemical name. Add the name on the line after it.")
-                .arg(kNamesFile, folderText(folder), fields.last()));
+                .arg(kNamesFile, folderText(folder), shortQuote(fields.last())));
     NamesTable table;
     table.reserve(fields.size() / 2);
     for (qsizetype i = 0; i + 1 < fields.size(); i += 2)

@@ -35,7 +35,7 @@ public:
         if (kept != m_entries.cend() && kept->state == state.value())
             return kept->value;
         // The state is taken before the read: a change while reading shows as a new state next time.
-        const Result<QByteArray> bytes = folder.readBytes(name);
+        const Result<QByteArray> bytes = folder.readTextBytes(name);
         if (!bytes.ok()) {
             m_entries.remove(name);
             return Result<T>::failure(bytes.error());

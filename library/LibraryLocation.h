@@ -2,6 +2,7 @@
 
 #include "library/Result.h"
 
+#include <QFileInfo>
 #include <QString>
 
 #include <functional>
@@ -10,7 +11,7 @@
 // place when its folder takes writes (the build folder, a portable folder). Otherwise (an
 // installed, read-only library) it is copied once into the user's own folder, which is used from
 // then on: later starts keep that copy and the author's edits in it, even after a newer library
-// has been installed.
+// has been installed. Two first starts at once both end with one whole copy.
 class LibraryLocation {
 public:
     // Whether a real write in the folder succeeds.
@@ -37,7 +38,12 @@ public:
     static QString userFolder();
 
 private:
+    // Why the user folder cannot take or be the copy (a link, a file in its place); success when it can.
+    Status refusalOfUserFolder() const;
     Status copyShipped() const;
+    // What lies beside the user folder under a staging folder's name, links included.
+    QFileInfoList stagingFolders() const;
+    void removeLeftoverCopies() const;
 
     QString m_shippedFolder;
     QString m_userFolder;

@@ -2,6 +2,7 @@
 
 #include "library/Cp1252.h"
 #include "library/EquationLibrary.h"
+#include "library/ShortQuote.h"
 #include "platform/FilePaths.h"
 
 #include <QDir>
@@ -144,7 +145,7 @@ EncodedNamePairs SplitNamePairs(const QByteArray &bytes) {
 }
 
 Result<EncodedNamePairs> LoadNamePairs(const LibraryFolder &folder, const QString &fileName) {
-    const Result<QByteArray> bytes = folder.readBytes(fileName);
+    const Result<QByteArray> bytes = folder.readTextBytes(fileName);
     if (!bytes.ok())
         return Result<EncodedNamePairs>::failure(bytes.error());
     EncodedNamePairs split = SplitNamePairs(bytes.value());
@@ -154,7 +155,7 @@ Result<EncodedNamePairs> LoadNamePairs(const LibraryFolder &folder, const QStrin
                            "has no partner. Each symbol needs its chemical name on the next line. Nothing "
                            "was changed.")
                 .arg(fileName, QDir::toNativeSeparators(folder.dir()),
-                     Cp1252::decode(QByteArray(last->data(), qsizetype(last->size())))));
+                     shortQuote(Cp1252::decode(QByteArray(last->data(), qsizetype(last->size()))))));
     return split;
 }
 

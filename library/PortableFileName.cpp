@@ -3,15 +3,20 @@
 #include <string_view>
 
 namespace {
+bool isPortNumber(QChar c) {
+    return (c >= u'1' && c <= u'9') || c == u'\u00B9' || c == u'\u00B2' || c == u'\u00B3';
+}
+
 // CON, PRN, AUX, NUL, COM1 to COM9 and LPT1 to LPT9 in any letter case: names Windows keeps for
-// devices, whatever extension follows them.
+// devices, whatever extension follows them. The superscript digits 1, 2 and 3 count as port numbers
+// too (COM¹, LPT²).
 bool isDeviceName(QStringView stem) {
     if (stem.size() != 3 && stem.size() != 4)
         return false;
     for (const char *device : {"CON", "PRN", "AUX", "NUL"})
         if (stem.compare(QLatin1String(device), Qt::CaseInsensitive) == 0)
             return true;
-    if (stem.size() != 4 || stem[3] < u'1' || stem[3] > u'9')
+    if (stem.size() != 4 || !isPortNumber(stem[3]))
         return false;
     const QStringView word = stem.first(3);
     return word.compare(QLatin1String("COM"), Qt::CaseInsensitive) == 0 ||

@@ -20,31 +20,35 @@ QHash<QString, quint64> &ownWrites() {
 }
 
 QString notAPlainFile(const QString &name, const QString &folder) {
-    return QStringLiteral(
-               "\"%1\" in the library folder %2 is not a plain file (it may be a folder or a device), "
-               "so the program does not use it. Put the library file itself in its place.")
+    return QStringLiteral("\"%1\" in %2 is not a plain file (it may be a folder or a device), so the program "
+                          "does not use it. Put the file itself in its place.")
         .arg(name, folder);
 }
 } // namespace
 
-LibraryFolder::LibraryFolder(QString dir) : m_dir(QDir::cleanPath(std::move(dir))) {}
+LibraryFolder::LibraryFolder(QString dir, Kind kind) : m_dir(QDir::cleanPath(std::move(dir))), m_kind(kind) {}
+
+QString LibraryFolder::described() const {
+    return (m_kind == Kind::Library ? QStringLiteral("the library folder ") : QStringLiteral("the data folder ")) +
+           QDir::toNativeSeparators(m_dir);
+}
 
 std::optional<QString> LibraryFolder::nameRefusal(const QString &name) const {
     if (!FilePaths::isPlainFileName(name))
-        return QStringLiteral("The name \"%1\" does not name a file in the library folder %2. "
-                              "Library files are named without folders or drive letters.")
-            .arg(name, QDir::toNativeSeparators(m_dir));
+        return QStringLiteral("The name \"%1\" does not name a file in %2. "
+                              "Its files are named without folders or drive letters.")
+            .arg(name, described());
     if (!isPortableFileName(name))
         return QStringLiteral(
-                   "The name \"%1\" cannot be used for a file in the library folder %2: Windows keeps "
+                   "The name \"%1\" cannot be used for a file in %2: Windows keeps "
                    "names such as CON, NUL and COM1 for devices and allows none of * ? \" < > | in a "
                    "file name, nor a dot or blank at its end. Choose another name.")
-            .arg(name, QDir::toNativeSeparators(m_dir));
+            .arg(name, described());
     return std::nullopt;
 }
 
 Result<LibraryFolder::Entry> LibraryFolder::entryOf(const QString &name) const {
-    const auto folder = [this] { return QDir::toNativeSeparators(m_dir); };
+    const auto folder = [this] { return described(); };
     if (const std::optional<QString> refusal = nameRefusal(name))
         return Result<Entry>::failure(*refusal);
     // A plain file spelt as its entry is (nearly always) costs one look; only a name that is not
@@ -80,16 +84,16 @@ Result<QString> LibraryFolder::pathOf(const QString &name) const {
 Result<QString> LibraryFolder::linkTarget(const QString &name, const QString &link) const {
     const QFileInfo info(link);
     const QString target = info.canonicalFilePath(); // empty when the link leads nowhere
-    const QString folder = QDir::toNativeSeparators(m_dir);
+    const QString folder = described();
     if (target.isEmpty())
         return Result<QString>::failure(
-            QStringLiteral("The file \"%1\" in the library folder %2 is a link to %3, which does not exist. "
+            QStringLiteral("The file \"%1\" in %2 is a link to %3, which does not exist. "
                            "Put the file itself in the folder in place of the link.")
                 .arg(name, folder, QDir::toNativeSeparators(info.symLinkTarget())));
     const QFileInfo real(target);
     if (real.path() != QFileInfo(m_dir).canonicalFilePath())
         return Result<QString>::failure(
-            QStringLiteral("The file \"%1\" in the library folder %2 is a link to %3, outside the folder, so "
+            QStringLiteral("The file \"%1\" in %2 is a link to %3, outside the folder, so "
                            "the program does not use it. Put the file itself in the folder in place of the "
                            "link.")
                 .arg(name, folder, QDir::toNativeSeparators(target)));
@@ -143,10 +147,18 @@ Result<LibraryFolder::FileState> LibraryFolder::state(const QString &name) const
 }
 
 Result<QString> LibraryFolder::readText(const QString &name) const {
-    const Result<QByteArray> bytes = readBytes(name);
+    const Result<QByteArray> bytes = readTextBytes(name);
     if (!bytes.ok())
         return Result<QString>::failure(bytes.error());
     return Cp1252::decode(bytes.value());
+}
+
+Result<QByteArray> LibraryFolder::readTextBytes(const QString &name) const {
+    static constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+    const Result<QByteArray> bytes = readBytes(name);
+    if (bytes.ok() && bytes.value().startsWith(kByteOrderMark))
+        return bytes.value().sliced(sizeof kByteOrderMark - 1);
+    return bytes;
 }
 
 Result<QByteArray> LibraryFolder::readBytes(const QString &name) const {
@@ -157,18 +169,20 @@ Result<QByteArray> LibraryFolder::readBytes(const QString &name) const {
 }
 
 Result<QByteArray> LibraryFolder::readBytesAt(const QString &name, const QString &path) const {
-    const auto folder = [this] { return QDir::toNativeSeparators(m_dir); };
+    const auto folder = [this] { return described(); };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return Result<QByteArray>::failure(
-            QStringLiteral("The file \"%1\" is missing from the library folder %2 or cannot be read. "
-                           "Restore it from the program's library and try again.")
-                .arg(name, folder()));
+            QStringLiteral("The file \"%1\" is missing from %2 or cannot be read. %3")
+                .arg(name, folder(),
+                     m_kind == Kind::Library
+                         ? QStringLiteral("Restore it from the program's library and try again.")
+                         : QStringLiteral("Check that it is there and can be read, and try again.")));
     // Measured before reading: the whole file is held in memory, and read in one piece.
     const qint64 size = file.size();
     if (size > kLargestTextFile)
         return Result<QByteArray>::failure(
-            QStringLiteral("The file \"%1\" in the library folder %2 holds %3 MB, far more than any library "
+            QStringLiteral("The file \"%1\" in %2 holds %3 MB, far more than any library "
                            "file (at most %4 MB), so it was not read. Replace it with the right file.")
                 .arg(name, folder())
                 .arg(size / (1024 * 1024))
@@ -181,7 +195,7 @@ Result<QByteArray> LibraryFolder::readBytesAt(const QString &name, const QString
         bytes += file.readAll();
     if (read < size || file.error() != QFileDevice::NoError)
         return Result<QByteArray>::failure(
-            QStringLiteral("The file \"%1\" in the library folder %2 could not be read to its end (%3), so "
+            QStringLiteral("The file \"%1\" in %2 could not be read to its end (%3), so "
                            "none of it was used. Check the drive and try again.")
                 .arg(name, folder(), file.errorString()));
     return bytes;

@@ -31,9 +31,15 @@ public:
     // No library text file comes near this size; a larger one is refused before it is read.
     static constexpr qint64 kLargestTextFile = 64 * 1024 * 1024;
 
-    explicit LibraryFolder(QString dir);
+    // What the folder holds, and so what its messages call it: the equation library, or the
+    // utility window's own data folder.
+    enum class Kind { Library, Data };
+
+    explicit LibraryFolder(QString dir, Kind kind = Kind::Library);
 
     const QString &dir() const { return m_dir; }
+    // The folder as messages name it: "the library folder" or "the data folder", then its path.
+    QString described() const;
     // The real path of the named file, which need not exist yet. Refused with a message naming
     // the file: a name that is not a bare, portable file name (no Windows device name either),
     // a link that leads outside the folder or nowhere, and anything but a plain file. A link to a
@@ -47,9 +53,11 @@ public:
     // The file's state now. Refused as pathOf refuses the name.
     Result<FileState> state(const QString &name) const;
 
-    // The whole file as text (Windows-1252 decoded). A file larger than kLargestTextFile, or one
-    // that cannot be read to its end, is refused whole.
+    // The whole file as text (Windows-1252 decoded), read as readTextBytes reads it.
     Result<QString> readText(const QString &name) const;
+    // The bytes every reader of a library text file takes: readBytes without the UTF-8 byte order
+    // mark that some editors put at a file's start, which would otherwise stick to its first line.
+    Result<QByteArray> readTextBytes(const QString &name) const;
     // Replaces the file atomically with `lines`, each followed by CR LF. On failure the old file
     // stays whole and the message names the file.
     Status writeLines(const QString &name, const QStringList &lines) const;
@@ -85,4 +93,5 @@ private:
     Status replaceBytesAt(const QString &name, const QString &path, const QByteArray &bytes) const;
 
     QString m_dir;
+    Kind m_kind;
 };

@@ -3,6 +3,17 @@
 #include "library/FieldReader.h"
 #include "library/LineReader.h"
 
+#include <algorithm>
+
+namespace {
+QString shown(const QString &text) {
+    if (text.size() <= FileViewer::kLongestShown)
+        return text;
+    return text.left(FileViewer::kLongestShown) +
+           QStringLiteral(" ... [%1 more characters not shown]").arg(text.size() - FileViewer::kLongestShown);
+}
+} // namespace
+
 namespace FileViewer {
 
 Result<QString> lines(const LibraryFolder &folder, const QString &fileName) {
@@ -10,11 +21,11 @@ Result<QString> lines(const LibraryFolder &folder, const QString &fileName) {
     if (!text.ok())
         return text;
     const QStringList all = LineReader::allLines(text.value());
-    QString shown;
-    shown.reserve(text.value().size() + all.size() * 2);
+    QString view;
+    view.reserve(std::min(text.value().size(), all.size() * kLongestShown) + all.size() * 2);
     for (const QString &line : all)
-        shown.append(line).append(QLatin1String("\r\n"));
-    return shown;
+        view.append(shown(line)).append(QLatin1String("\r\n"));
+    return view;
 }
 
 Result<QString> fieldPairs(const LibraryFolder &folder, const QString &fileName) {
@@ -26,11 +37,11 @@ Result<QString> fieldPairs(const LibraryFolder &folder, const QString &fileName)
         return Result<QString>::failure(
             QStringLiteral("The last field of \"%1\" has no partner.").arg(fileName));
     const QLatin1String gap("                    "); // 20 blanks
-    QString shown;
-    shown.reserve(text.value().size() + fields.size() / 2 * (gap.size() + 2));
+    QString view;
+    view.reserve(std::min(text.value().size(), fields.size() * kLongestShown) + fields.size() / 2 * (gap.size() + 2));
     for (qsizetype i = 0; i < fields.size(); i += 2)
-        shown.append(fields[i]).append(gap).append(fields[i + 1]).append(QLatin1String("\r\n"));
-    return shown;
+        view.append(shown(fields[i])).append(gap).append(shown(fields[i + 1])).append(QLatin1String("\r\n"));
+    return view;
 }
 
 } // namespace FileViewer

@@ -12,7 +12,7 @@ public:
     // "c:\mirelo" on Windows; elsewhere "mirelo" in the user's application data folder.
     static QString standardPath();
 
-    explicit FixedDataFolder(const QString &dir = standardPath()) : m_files(dir) {}
+    explicit FixedDataFolder(const QString &dir = standardPath()) : m_files(dir, LibraryFolder::Kind::Data) {}
 
     const LibraryFolder &files() const { return m_files; }
     // Creates the folder when it is missing, so that a write has somewhere to go.

@@ -3,6 +3,7 @@
 #include "library/EquationLibrary.h"
 #include "library/EquationTitle.h"
 #include "library/LineReader.h"
+#include "library/ShortQuote.h"
 
 #include <QDir>
 
@@ -31,7 +32,7 @@ Result<MasterListCheck> CheckMasterList(const LibraryFolder &folder) {
                                    ? QStringLiteral("\"%1\" holds fewer than 13 fields or cannot be read")
                                    : QStringLiteral("no record file \"%1\"");
         check.faults.append(
-            QStringLiteral("line %1 \"%2\": %3").arg(check.lines).arg(line, reason.arg(record)));
+            QStringLiteral("line %1 \"%2\": %3").arg(check.lines).arg(shortQuote(line), reason.arg(record)));
     }
     return check;
 }

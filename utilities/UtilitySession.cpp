@@ -1,7 +1,6 @@
 #include "utilities/UtilitySession.h"
 
 #include "library/EquationLibrary.h"
-#include "library/LineReader.h"
 #include "platform/LibraryLock.h"
 #include "utilities/FileViewer.h"
 #include "utilities/MasterListCheck.h"
@@ -13,12 +12,6 @@ const QString kNamesBackupFile = QStringLiteral("names.bak");
 
 QString place(const LibraryFolder &folder) {
     return QDir::toNativeSeparators(folder.dir());
-}
-
-// A copy holds the same lines, written atomically with CR LF: the target is replaced whole or
-// left as it was.
-Status writeCopy(const LibraryFolder &folder, const QString &fileName, const QString &text) {
-    return folder.writeLines(fileName, LineReader::allLines(text));
 }
 } // namespace
 
@@ -33,8 +26,9 @@ void UtilitySession::makeNameBackup() {
                 "There is no \"%1\" in the data folder %2, so no backup was made. \"File Info\" adds "
                 "pairs to that file.")
                 .arg(kNamesFile, place(data)));
-    const Result<QString> names = data.readText(kNamesFile);
-    if (succeeded(Status::of(names)) && succeeded(writeCopy(data, kNamesBackupFile, names.value())))
+    // A backup is the file byte for byte, line ends and all, replaced whole or left as it was.
+    const Result<QByteArray> names = data.readBytes(kNamesFile);
+    if (succeeded(Status::of(names)) && succeeded(data.replaceBytes(kNamesBackupFile, names.value())))
         m_messages.message(QStringLiteral("File copies"));
 }
 
@@ -48,7 +42,7 @@ void UtilitySession::restoreNameBackup() {
                            "\"Make Name BAK\" writes its backup into the data folder %4: copy it from there "
                            "into the library folder to restore it.")
                 .arg(kNamesBackupFile, place(m_library), kNamesFile, place(m_data.files())));
-    const Result<QString> backup = m_library.readText(kNamesBackupFile);
+    const Result<QByteArray> backup = m_library.readBytes(kNamesBackupFile);
     if (!succeeded(Status::of(backup)))
         return;
     if (backup.value().isEmpty())
@@ -56,7 +50,7 @@ void UtilitySession::restoreNameBackup() {
             QStringLiteral("The backup \"%1\" in the library folder %2 is empty, so \"%3\" "
                            "was left as it was.")
                 .arg(kNamesBackupFile, place(m_library), kNamesFile));
-    if (succeeded(writeCopy(m_library, kNamesFile, backup.value())))
+    if (succeeded(m_library.replaceBytes(kNamesFile, backup.value())))
         m_messages.message(QStringLiteral("File restored"));
 }
 

@@ -12,10 +12,10 @@
 
 namespace {
 // Where the piece of `lines` lines that starts at `from` ends: after its last line's line feed, or
-// at the end.
+// at the end. Long lines end the piece sooner, after the line that reaches kCharactersAtOnce.
 qsizetype pieceEnd(const QString &text, qsizetype from, int lines) {
     qsizetype at = from;
-    for (int line = 0; line < lines; ++line) {
+    for (int line = 0; line < lines && at - from < ReportFill::kCharactersAtOnce; ++line) {
         at = text.indexOf(u'\n', at);
         if (at < 0)
             return text.size();

@@ -27,6 +27,7 @@ public:
     // once; the later ones are larger, since each also costs a repaint of the box.
     static constexpr int kFirstLines = 200;
     static constexpr int kLinesAtOnce = 2000;
+    static constexpr qsizetype kCharactersAtOnce = 100000;
 
 private:
     explicit ReportFill(QPlainTextEdit *box);

@@ -1,8 +1,12 @@
 #include "library/EquationLibrary.h"
 #include "library/EquationTitle.h"
+#include "library/NamesFileOperations.h"
 #include "tests/support/LibraryFixture.h"
 
 #include <QtTest>
+
+#include <functional>
+#include <map>
 
 class EquationLibraryTest : public QObject {
     Q_OBJECT
@@ -77,6 +81,51 @@ private slots:
         const Result<NamesTable> table = ReadNamesTable(library.folder());
         QVERIFY(!table.ok());
         QVERIFY(table.error().contains("names.txt") && table.error().contains("NaCl"));
+    }
+
+    // A byte order mark at a file's start is no part of its first line, for every reader.
+    void byteOrderMarkIsSkipped_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reader");
+        QTest::addColumn<QString>("first");
+        const QByteArray names = "H2O\r\nwater\r\nO2\r\noxygen\r\n";
+        const QByteArray list = "S1  water\r\nS2  oxygen\r\n";
+        const QByteArray record = LibraryFixture::record("S1  water", {"2", "H2", "1", "O2", "0", "", "2", "H2O"});
+        QTest::newRow("names, student windows") << "names.txt" << names << "names table" << "water";
+        QTest::newRow("names, author tools") << "names.txt" << names << "name pairs" << "H2O";
+        QTest::newRow("list by lines") << "Synthesis.txt" << list << "lines" << "S1  water";
+        QTest::newRow("list by fields") << "Synthesis.txt" << list << "fields" << "S1  water";
+        QTest::newRow("record") << "S1  .dat" << record << "record" << "S1  water";
+        QTest::newRow("any text") << "Master.txt" << list << "text" << "S1  water";
+    }
+    void byteOrderMarkIsSkipped() {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reader);
+        QFETCH(QString, first);
+        LibraryFixture library({{file, "\xEF\xBB\xBF" + bytes}});
+        const LibraryFolder &folder = library.folder();
+        const std::map<QString, std::function<QString()>> readers = {
+            {"names table", [&] { return NameOfSymbol(ReadNamesTable(folder).value(), "H2O"); }},
+            {"name pairs",
+             [&] { return QString::fromLatin1(LoadNamePairs(folder, file).value().pairs.at(0).symbol); }},
+            {"lines", [&] { return LoadEquationList(folder, file).value().value(0); }},
+            {"fields", [&] { return ReadListFields(folder, file).value().value(0); }},
+            {"record", [&] { return ReadRecordLines(folder, "S1  ").value().value(0); }},
+            {"text", [&] { return folder.readText(file).value().section("\r\n", 0, 0); }}};
+        QCOMPARE(readers.at(reader)(), first);
+        QCOMPARE(library.read(file), "\xEF\xBB\xBF" + bytes);
+    }
+
+    // A names file whose lines end in CR alone reads as one field; the message quotes only its start.
+    void damagedNamesFileIsQuotedShortly() {
+        QByteArray names;
+        while (names.size() < 1700 * 1024)
+            names += "H2O\rwater\r";
+        LibraryFixture library({{"names.txt", names}});
+        const QString error = ReadNamesTable(library.folder()).error();
+        QVERIFY2(error.size() < 1000 && error.contains("\"H2O...\""), qPrintable(error.left(500)));
     }
 
     void missingNamesFileIsReported() {

@@ -6,6 +6,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <thread>
+#include <vector>
+
 namespace {
 bool refuses(const QString &) {
     return false;
@@ -35,6 +38,13 @@ class LibraryLocationTest : public QObject {
 
     LibraryLocation::Choice chooseRefusingWrites() const {
         return LibraryLocation(m_shipped, m_user, refuses).choose();
+    }
+
+    // The staging folders beside the user folder.
+    QStringList stagingLeft() const {
+        return QDir(QFileInfo(m_user).path())
+            .entryList({QStringLiteral("library.partial*")},
+                       QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     }
 
 private slots:
@@ -69,7 +79,7 @@ private slots:
             QCOMPARE(readFile(m_user + u'/' + name), readFile(m_shipped + u'/' + name));
             QVERIFY(QFile::permissions(m_user + u'/' + name) & QFileDevice::WriteOwner);
         }
-        QVERIFY(!QFileInfo::exists(m_user + QStringLiteral(".partial")));
+        QCOMPARE(stagingLeft(), QStringList());
     }
 
     // A later start keeps the copy, with the author's edits, after a newer library is installed.
@@ -85,11 +95,97 @@ private slots:
         QCOMPARE(readFile(m_user + QStringLiteral("/Master.txt")), QByteArray("S1  Edited\r\n"));
     }
 
+    void interruptedCopyIsMadeAfresh_data() {
+        QTest::addColumn<QString>("staging");
+        QTest::newRow("fixed name of earlier versions") << QStringLiteral(".partial");
+        QTest::newRow("a start's own") << QStringLiteral(".partial-a1B2c3");
+    }
+
     void interruptedCopyIsMadeAfresh() {
-        writeFile(m_user + QStringLiteral(".partial/Master.txt"), "half");
+        QFETCH(QString, staging);
+        writeFile(m_user + staging + QStringLiteral("/Master.txt"), "half");
         QCOMPARE(chooseRefusingWrites().folder, m_user);
         QCOMPARE(readFile(m_user + QStringLiteral("/Master.txt")), QByteArray("S1  Water\r\n"));
-        QVERIFY(!QFileInfo::exists(m_user + QStringLiteral(".partial")));
+        QCOMPARE(stagingLeft(), QStringList());
+    }
+
+    // A start broken off after another one had made the copy leaves its staging folder; the next
+    // start clears it.
+    void laterStartRemovesLeftoverStaging() {
+        QCOMPARE(chooseRefusingWrites().folder, m_user);
+        writeFile(m_user + QStringLiteral(".partial-Zz9Yy8/Master.txt"), "half");
+        QCOMPARE(chooseRefusingWrites().folder, m_user);
+        QCOMPARE(stagingLeft(), QStringList());
+    }
+
+    // Each start copies into a folder of its own: none removes another's files or puts a half copy
+    // in place, and the ones that lose the race take the winner's copy.
+    void firstStartsAtOnceMakeOneWholeCopy() {
+        for (int i = 0; i < 300; ++i)
+            writeFile(m_shipped + QStringLiteral("/S%1  .dat").arg(i), QByteArray::number(i).repeated(40));
+        const QStringList names = QDir(m_shipped).entryList(QDir::Files);
+        for (int round = 0; round < 3; ++round) {
+            QVERIFY(QDir(m_user).removeRecursively());
+            std::vector<LibraryLocation::Choice> choices(4);
+            std::vector<std::thread> starts;
+            for (LibraryLocation::Choice &choice : choices)
+                starts.emplace_back([&] { choice = chooseRefusingWrites(); });
+            for (std::thread &start : starts)
+                start.join();
+            for (const LibraryLocation::Choice &choice : choices) {
+                QCOMPARE(choice.folder, m_user);
+                QCOMPARE(choice.problem, QString());
+            }
+            QCOMPARE(QDir(m_user).entryList(QDir::Files), names);
+            for (const QString &name : names)
+                QCOMPARE(readFile(m_user + u'/' + name), readFile(m_shipped + u'/' + name));
+            QCOMPARE(stagingLeft(), QStringList());
+        }
+    }
+
+    // Neither the copy nor the clean-up of a staging folder follows a link: the folder it leads to
+    // keeps its files and gets none of the library's.
+    void linksAreRefused_data() {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("dangling");
+        QTest::newRow("the copy") << QString() << false;
+        QTest::newRow("the copy, leading nowhere") << QString() << true;
+        QTest::newRow("staging folder of earlier versions") << QStringLiteral(".partial") << false;
+        QTest::newRow("a start's staging folder") << QStringLiteral(".partial-a1B2c3") << false;
+    }
+
+    void linksAreRefused() {
+        QFETCH(QString, link);
+        QFETCH(bool, dangling);
+        const QString outside = m_root.filePath(QStringLiteral("own files"));
+        writeFile(outside + QStringLiteral("/letter.txt"), "keep me");
+        const QString linkPath = m_user + link;
+        QDir().mkpath(QFileInfo(linkPath).path());
+        QVERIFY(QFile::link(dangling ? outside + QStringLiteral("/gone") : outside, linkPath));
+
+        const LibraryLocation::Choice choice = chooseRefusingWrites();
+        QCOMPARE(choice.folder, m_shipped);
+        QVERIFY2(choice.problem.contains(QDir::toNativeSeparators(linkPath)) &&
+                     choice.problem.contains(QStringLiteral("symbolic link")) &&
+                     choice.problem.contains(QStringLiteral("Delete the link")),
+                 qPrintable(choice.problem));
+        QCOMPARE(QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("letter.txt")});
+        QVERIFY(QFileInfo(linkPath).isSymLink());
+    }
+
+    // A file where the copy belongs is named, with what to do; no copy is made for nothing.
+    void fileInPlaceOfTheCopyIsNamed() {
+        writeFile(m_user, "not a folder");
+        const LibraryLocation::Choice choice = chooseRefusingWrites();
+        QCOMPARE(choice.folder, m_shipped);
+        QVERIFY2(choice.problem.contains(QDir::toNativeSeparators(m_user)) &&
+                     choice.problem.contains(QStringLiteral("a file of that name")) &&
+                     !choice.problem.contains(QStringLiteral("Make room")),
+                 qPrintable(choice.problem));
+        QCOMPARE(readFile(m_user), QByteArray("not a folder"));
+        QCOMPARE(QDir(QFileInfo(m_user).path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("library")});
     }
 
     void failedCopyKeepsTheShippedLibraryAndSaysWhy() {

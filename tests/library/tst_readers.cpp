@@ -1,6 +1,7 @@
 #include "library/Cp1252.h"
 #include "library/FieldReader.h"
 #include "library/LineReader.h"
+#include "library/ShortQuote.h"
 #include "library/TypedCoefficient.h"
 
 #include <QtTest>
@@ -44,6 +45,24 @@ private slots:
         QCOMPARE(actual, expected);
         // Read as text only, the fields are the same.
         QCOMPARE(FieldReader::allTexts(Cp1252::decode(text)), texts);
+    }
+
+    void shortQuotes_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("quoted");
+        QTest::newRow("short line") << "H2O" << "H2O";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("longest whole") << QString(kShortQuoteLength, u'x') << QString(kShortQuoteLength, u'x');
+        QTest::newRow("one character more") << QString(kShortQuoteLength + 1, u'x')
+                                            << QString(kShortQuoteLength, u'x') + "...";
+        QTest::newRow("ends at CR") << "H2O\rwater\r" << "H2O...";
+        QTest::newRow("ends at LF") << "H2O\nwater" << "H2O...";
+        QTest::newRow("megabytes on one line") << QString(2'000'000, u'S') << QString(kShortQuoteLength, u'S') + "...";
+    }
+    void shortQuotes() {
+        QFETCH(QString, text);
+        QFETCH(QString, quoted);
+        QCOMPARE(shortQuote(text), quoted);
     }
 
     void emptyFieldCountsAsZero() { QCOMPARE(FieldReader::allFields("\r\n").value(0).number(), 0.0); }

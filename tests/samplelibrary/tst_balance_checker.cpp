@@ -1,6 +1,7 @@
 #include "library/ChemicalFormula.h"
 #include "library/EquationCheck.h"
 #include "library/PortableFileName.h"
+#include "library/ShortQuote.h"
 
 #include <QtTest>
 
@@ -119,7 +120,10 @@ private slots:
         const Result<ChemicalFormula> formula = ChemicalFormula::parse(symbol);
         QVERIFY(!formula.ok());
         QVERIFY2(formula.error().contains(mentions), qPrintable(formula.error()));
-        QVERIFY2(formula.error().contains(QStringLiteral("\"%1\"").arg(symbol)), qPrintable(formula.error()));
+        // A symbol is quoted whole up to the length a message quotes.
+        QVERIFY2(formula.error().contains(QStringLiteral("\"%1\"").arg(shortQuote(symbol))),
+                 qPrintable(formula.error()));
+        QVERIFY(formula.error().size() < 500);
     }
 
     void checksEquations_data() {
@@ -193,6 +197,11 @@ private slots:
         QTest::newRow("numbered device without extension") << "LPT9" << false;
         QTest::newRow("port number 0") << "COM0.bmp" << true;
         QTest::newRow("port number 10") << "LPT10.bmp" << true;
+        QTest::newRow("superscript port number 1") << QStringLiteral("COM\u00B9.bmp") << false;
+        QTest::newRow("superscript port number 2") << QStringLiteral("lpt\u00B2") << false;
+        QTest::newRow("superscript port number 3") << QStringLiteral("LPT\u00B3.dat") << false;
+        QTest::newRow("superscript 4 is no port number") << QStringLiteral("COM\u2074.bmp") << true;
+        QTest::newRow("superscript 2 after another word") << QStringLiteral("CO\u00B2.bmp") << true;
         QTest::newRow("blank before the device word") << " NUL.txt" << true;
         QTest::newRow("empty") << "" << false;
     }

@@ -1,8 +1,13 @@
 #include "tests/support/LibraryFixture.h"
 #include "tests/support/RecordingMessages.h"
+#include "library/LineReader.h"
+#include "utilities/FileViewer.h"
 #include "utilities/UtilitySession.h"
 
 #include <QtTest>
+
+#include <array>
+#include <functional>
 
 namespace {
 // "A=a;B=b" -> the names file lines A, a, B, b, each with CR LF.
@@ -19,6 +24,19 @@ QByteArray lines(const QStringList &texts) {
     for (const QString &text : texts)
         bytes += text.toLatin1() + "\r\n";
     return bytes;
+}
+
+// A names file of about 1.7 MB whose lines end in CR alone: to the readers it is one line.
+QByteArray crOnlyNamesFile() {
+    QByteArray bytes;
+    for (int i = 0; bytes.size() < 1700 * 1024; ++i)
+        bytes += "S" + QByteArray::number(i) + "\rsubstance number " + QByteArray::number(i) + "\r";
+    return bytes;
+}
+
+// A file of one 20 MB line.
+QByteArray oneHugeLine() {
+    return QByteArray(20 * 1024 * 1024, 'S');
 }
 
 const QString kTwenty(20, u' ');
@@ -247,12 +265,27 @@ private slots:
         QVERIFY(!QFileInfo::exists(dataDir()));
     }
 
-    void backupCopiesTheDataFoldersNamesFile() {
-        writeDataFile("names.txt", "H2O\r\nwater, pure\r\n");
+    // Both copies are the file byte for byte, whatever its line ends.
+    void backupsCopyBytesExactly_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("CR LF") << QByteArray("H2O\r\nwater, pure\r\n");
+        QTest::newRow("LF only") << QByteArray("H2O\nwater\nNaCl\nsodium chloride\n");
+        QTest::newRow("mixed, no end on the last line") << QByteArray("H2O\r\nwater\nO2\r\n\r\noxygen\rgas");
+        QTest::newRow("beyond ASCII") << QByteArray("CuSO4.5H2O\r\nhydrated copper(II) sulfate \x96 blue\r\n");
+    }
+    void backupsCopyBytesExactly() {
+        QFETCH(QByteArray, bytes);
+        writeDataFile("names.txt", bytes);
         writeDataFile("names.bak", "old\r\n");
         m_session->makeNameBackup();
-        QCOMPARE(dataFile("names.bak"), QByteArray("H2O\r\nwater, pure\r\n"));
+        QCOMPARE(dataFile("names.bak"), bytes);
         QCOMPARE(m_messages.texts, QStringList{"File copies"});
+
+        m_library->write("names.txt", "new\r\nlost\r\n");
+        m_library->write("names.bak", bytes);
+        m_session->restoreNameBackup();
+        QCOMPARE(m_library->read("names.txt"), bytes);
+        QCOMPARE(m_messages.texts, (QStringList{"File copies", "File restored"}));
     }
 
     void backupWithoutNamesFileSaysSo() {
@@ -262,14 +295,6 @@ private slots:
         QCOMPARE(m_messages.texts.size(), 1);
         QVERIFY(m_messages.texts[0].contains("\"names.txt\"") &&
                 m_messages.texts[0].contains(QDir::toNativeSeparators(dataDir())));
-    }
-
-    void restoreCopiesTheLibrarysBackup() {
-        m_library->write("names.txt", "new\r\nlost\r\n");
-        m_library->write("names.bak", "H2O\r\nwater\r\n");
-        m_session->restoreNameBackup();
-        QCOMPARE(m_library->read("names.txt"), QByteArray("H2O\r\nwater\r\n"));
-        QCOMPARE(m_messages.texts, QStringList{"File restored"});
     }
 
     void restoreNeverEmptiesTheNamesFile_data() {
@@ -410,6 +435,75 @@ private slots:
         m_session->viewFieldPairs("pairs.txt");
         QCOMPARE(m_session->listText(), "H2O" + kTwenty + "water\r\nNaCl" + kTwenty + "salt\r\n");
         QVERIFY(m_messages.texts.isEmpty());
+    }
+
+    // A damaged file is quoted by a short start of its line only, in any message.
+    void damagedFilesAreQuotedShortly_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("operation");
+        QTest::newRow("names, CR only, sort by symbol") << "names.txt" << crOnlyNamesFile() << 0;
+        QTest::newRow("names, CR only, find duplicates") << "names.txt" << crOnlyNamesFile() << 1;
+        QTest::newRow("names, one huge line, sort/duplicates/symbol") << "names.txt" << oneHugeLine() << 2;
+        QTest::newRow("master list, one huge line, check files") << "Master.txt" << oneHugeLine() << 3;
+    }
+    void damagedFilesAreQuotedShortly() {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, operation);
+        m_library->write(file, bytes);
+        const std::array<std::function<void()>, 4> operations = {
+            [this] { m_session->sortNamesFile(NamesKey::Symbol); }, [this] { m_session->findDuplicates(); },
+            [this] { m_session->sortDropRepeatsAndCheckPictures(); }, [this] { m_session->checkFiles(); }};
+        operations[std::size_t(operation)]();
+        QVERIFY(!m_messages.texts.isEmpty());
+        for (const QString &message : m_messages.texts)
+            QVERIFY2(message.size() < 1000, qPrintable(message.left(300)));
+        QVERIFY2(m_messages.texts.last().contains("..."), qPrintable(m_messages.texts.last()));
+        QCOMPARE(m_library->read(file), bytes);
+    }
+
+    // A line too long for a text box to lay out at once is shown cut, with a note.
+    void viewersCutLinesTooLongToShow_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("twoItems");
+        QTest::addColumn<QString>("shownStart");
+        QTest::newRow("20 MB on one line") << oneHugeLine() << false << "SSSS";
+        QTest::newRow("20 MB on one line, two items")
+            << oneHugeLine() + "\r\nwater\r\n" << true << "SSSS";
+        QTest::newRow("names file, CR only") << crOnlyNamesFile() << false << "S0\rsubstance number 0\rS1";
+    }
+    void viewersCutLinesTooLongToShow() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, twoItems);
+        QFETCH(QString, shownStart);
+        writeDataFile("big.txt", bytes);
+        twoItems ? m_session->viewFieldPairs("big.txt") : m_session->viewLines("big.txt");
+        const QString &shown = m_session->listText();
+        QVERIFY2(shown.size() < 2 * FileViewer::kLongestShown, qPrintable(shown.right(200)));
+        QVERIFY(shown.startsWith(shownStart));
+        QVERIFY2(shown.contains(QStringLiteral("%1 more characters not shown")
+                                    .arg(LineReader::allLines(QString::fromLatin1(bytes)).first().size() -
+                                         FileViewer::kLongestShown)),
+                 qPrintable(shown.right(200)));
+        QVERIFY(m_messages.texts.isEmpty());
+    }
+
+    // The data folder's messages call it the data folder.
+    void dataFolderMessagesNameTheDataFolder() {
+        const QString names = dataDir() + "/names.txt";
+        QDir().mkpath(names);
+        m_session->addPair("H2O", "water");
+        QVERIFY(QDir(names).removeRecursively());
+        QFile huge(names);
+        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(LibraryFolder::kLargestTextFile + 1));
+        huge.close();
+        m_session->makeNameBackup();
+        QCOMPARE(m_messages.texts.size(), 2);
+        for (const QString &message : m_messages.texts)
+            QVERIFY2(message.contains("the data folder " + QDir::toNativeSeparators(dataDir())) &&
+                         !message.contains("library folder"),
+                     qPrintable(message));
     }
 
     void viewersSayCheckFileName_data() {
