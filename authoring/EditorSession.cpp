@@ -5,6 +5,7 @@
 #include "library/EquationCheck.h"
 #include "library/EquationTitle.h"
 #include "library/NamesFileOperations.h"
+#include "library/OtherBalance.h"
 #include "library/ProgramState.h"
 #include "library/TypedCoefficient.h"
 #include "platform/LibraryFolder.h"
@@ -18,10 +19,17 @@ std::size_t at(int slot) {
     return static_cast<std::size_t>(slot);
 }
 
-// Whether the equation balances in atoms and charge, in one line.
+// Whether the equation balances in atoms and charge, in one line; a student could also be right
+// with another balance, which the author may want to avoid.
 QString balanceLine(const EquationRecord &equation) {
     const Status checked = checkEquation(equation);
-    return checked.ok() ? QStringLiteral("Balanced") : checked.error();
+    if (!checked.ok())
+        return checked.error();
+    const std::optional<EquationTally::Coefficients> other = OtherBalance(equation);
+    if (!other)
+        return QStringLiteral("Balanced");
+    return QStringLiteral("Balanced, but not in one way only: %1 balances in lowest terms as well.")
+        .arg(BalanceText(equation, *other));
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "library/EquationCheck.h"
 #include "library/EquationLibrary.h"
 #include "library/EquationTitle.h"
+#include "library/OtherBalance.h"
 
 // The input is a record file, stored under the key "S1  ". It is read under that key and under
 // the key its own first line gives, as a list line would name it: any file name, read only.
@@ -16,6 +17,7 @@ int fuzzRecord(const std::uint8_t *data, std::size_t size) {
         if (!record.ok())
             continue;
         checkEquation(record.value());
+        OtherBalance(record.value());
         for (int slot = 0; slot < EquationRecord::kSlots; ++slot) {
             const auto index = static_cast<std::size_t>(slot);
             numberPictureName(record.value().coefficient[index]);

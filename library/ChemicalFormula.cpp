@@ -1,22 +1,10 @@
 #include "library/ChemicalFormula.h"
 
-#include <QSet>
+#include "library/Elements.h"
 
 #include <optional>
 
 namespace {
-
-bool isElement(const QString &symbol) {
-    static const QSet<QString> elements = {
-        "H",  "He", "Li", "Be", "B",  "C",  "N",  "O",  "F",  "Ne", "Na", "Mg", "Al", "Si", "P",  "S",  "Cl",
-        "Ar", "K",  "Ca", "Sc", "Ti", "V",  "Cr", "Mn", "Fe", "Co", "Ni", "Cu", "Zn", "Ga", "Ge", "As", "Se",
-        "Br", "Kr", "Rb", "Sr", "Y",  "Zr", "Nb", "Mo", "Tc", "Ru", "Rh", "Pd", "Ag", "Cd", "In", "Sn", "Sb",
-        "Te", "I",  "Xe", "Cs", "Ba", "La", "Ce", "Pr", "Nd", "Pm", "Sm", "Eu", "Gd", "Tb", "Dy", "Ho", "Er",
-        "Tm", "Yb", "Lu", "Hf", "Ta", "W",  "Re", "Os", "Ir", "Pt", "Au", "Hg", "Tl", "Pb", "Bi", "Po", "At",
-        "Rn", "Fr", "Ra", "Ac", "Th", "Pa", "U",  "Np", "Pu", "Am", "Cm", "Bk", "Cf", "Es", "Fm", "Md", "No",
-        "Lr", "Rf", "Db", "Sg", "Bh", "Hs", "Mt", "Ds", "Rg", "Cn", "Nh", "Fl", "Mc", "Lv", "Ts", "Og"};
-    return elements.contains(symbol);
-}
 
 using AtomCounts = std::map<QString, int>;
 
@@ -116,7 +104,7 @@ private:
                 ++m_pos;
                 if (peek() >= u'a' && peek() <= u'z')
                     element += m_text[m_pos++];
-                if (!isElement(element))
+                if (!Elements::isElement(element))
                     return fault(QStringLiteral("\"%1\" at character %2 is no element")
                                      .arg(element)
                                      .arg(m_pos - element.size() + 1));

@@ -1,20 +1,11 @@
 #include "library/EquationCheck.h"
 
-#include "library/ChemicalFormula.h"
+#include "library/EquationTally.h"
 
 #include <cmath>
-#include <map>
 #include <numeric>
 
 namespace {
-
-// Coefficients past this are no equation a student balances; the limit keeps the sums in range.
-constexpr double kLargestCoefficient = 999;
-
-struct SideTotals {
-    std::map<QString, long long> atoms;
-    long long charge = 0;
-};
 
 QString slotText(int slotIndex) {
     return QStringLiteral("Slot %1").arg(slotIndex + 1);
@@ -40,45 +31,37 @@ Status checkEquation(const EquationRecord &equation) {
     if (!layout.ok())
         return layout;
 
-    SideTotals sides[2];
+    EquationTally::Coefficients whole{};
     long long divisor = 0;
     for (int slot = 0; slot < EquationRecord::kSlots; ++slot) {
         if (!equation.used(slot))
             continue;
         const auto index = static_cast<std::size_t>(slot);
         const double coefficient = equation.coefficient[index];
-        if (coefficient != std::floor(coefficient) || coefficient > kLargestCoefficient)
+        if (coefficient != std::floor(coefficient) || coefficient > EquationTally::kLargestCoefficient)
             return Status::failure(
                 QStringLiteral("The coefficient %1 of %2 is not a whole number from 1 to %3.")
                     .arg(coefficient)
                     .arg(slotText(slot).toLower())
-                    .arg(kLargestCoefficient));
-        const Result<ChemicalFormula> formula = ChemicalFormula::parse(equation.symbol[index]);
-        if (!formula.ok())
-            return Status::failure(QStringLiteral("%1: %2").arg(slotText(slot), formula.error()));
-        const auto times = static_cast<long long>(coefficient);
-        SideTotals &side = sides[slot < 3 ? 0 : 1];
-        for (const auto &[element, count] : formula.value().atoms())
-            side.atoms[element] += times * count;
-        side.charge += times * formula.value().charge();
-        divisor = std::gcd(divisor, times);
+                    .arg(EquationTally::kLargestCoefficient));
+        whole[index] = static_cast<long long>(coefficient);
+        divisor = std::gcd(divisor, whole[index]);
     }
+    const Result<std::vector<SlotFormula>> formulas = ReadUsedFormulas(equation);
+    if (!formulas.ok())
+        return Status::failure(formulas.error());
 
-    std::map<QString, long long> elements = sides[0].atoms;
-    elements.insert(sides[1].atoms.begin(), sides[1].atoms.end());
-    for (const auto &entry : elements) {
-        const QString &element = entry.first;
-        const long long left = sides[0].atoms[element];
-        const long long right = sides[1].atoms[element];
-        if (left != right)
+    const EquationTally tally(formulas.value(), whole);
+    for (const SideCounts &element : tally.elements())
+        if (!element.balanced())
             return Status::failure(QStringLiteral("The equation is not balanced: %1 atoms of %2 on the left, "
                                                   "%3 on the right.")
-                                       .arg(QString::number(left), element, QString::number(right)));
-    }
-    if (sides[0].charge != sides[1].charge)
+                                       .arg(QString::number(element.left), element.element,
+                                            QString::number(element.right)));
+    if (!tally.charge().balanced())
         return Status::failure(QStringLiteral("The charges do not balance: %1 on the left, %2 on the right.")
-                                   .arg(sides[0].charge)
-                                   .arg(sides[1].charge));
+                                   .arg(tally.charge().left)
+                                   .arg(tally.charge().right));
     if (divisor > 1)
         return Status::failure(
             QStringLiteral("The coefficients are not in lowest terms: all of them divide by %1.")

@@ -1,6 +1,13 @@
 #pragma once
 
+#include "library/EquationRecord.h"
+
 #include <QString>
+
+#include <array>
+
+// The texts of the six coefficient boxes, slot 1 to 6; hidden boxes count like the others.
+using TypedCoefficients = std::array<QString, EquationRecord::kSlots>;
 
 // The number a student typed into a coefficient box: blanks, tabs and line ends anywhere are
 // ignored, and the number is read from the start up to the first character that cannot continue

@@ -56,9 +56,13 @@ bool PracticeSession::readRecord(const QString &dropDownText) {
 }
 
 void PracticeSession::checkAnswer(const TypedCoefficients &typed) {
-    m_messages.message(CoefficientsAreCorrect(typed, m_state.CurrentEquation)
+    m_messages.message(judge(typed).correct()
                            ? QStringLiteral("Your solution is correct.")
                            : QStringLiteral("Check your coefficients, there is a mistake."));
+}
+
+AnswerJudgement PracticeSession::judge(const TypedCoefficients &typed) const {
+    return AnswerJudgement::judge(typed, m_state.CurrentEquation);
 }
 
 void PracticeSession::report(const Status &status) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/AnswerCheck.h"
+#include "library/AnswerJudgement.h"
 #include "library/EquationType.h"
 #include "library/Result.h"
 
@@ -30,8 +30,11 @@ public:
     bool readProblem(const QString &dropDownText);
     bool readAnswer(const QString &dropDownText);
 
-    // Says whether the six typed coefficients are those of CurrentEquation.
+    // Says whether the six typed coefficients balance CurrentEquation in lowest terms: its stored
+    // coefficients, or another balance where the equation has more than one.
     void checkAnswer(const TypedCoefficients &typed);
+    // What the typed coefficients make of CurrentEquation, for the balance sheet.
+    AnswerJudgement judge(const TypedCoefficients &typed) const;
 
     // Tells the user what went wrong, if anything did.
     void report(const Status &status);

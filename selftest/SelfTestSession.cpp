@@ -50,6 +50,7 @@ Status SelfTestSession::start() {
 }
 
 Result<SelfTestSession::Next> SelfTestSession::showProblem() {
+    m_lastCheck.reset();
     if (m_state.QuestionNumber >= questionsInTest()) {
         stop();
         return Next::TestOver;
@@ -63,7 +64,8 @@ Result<SelfTestSession::Next> SelfTestSession::showProblem() {
 }
 
 bool SelfTestSession::checkAnswer(const TypedCoefficients &typed) {
-    const bool correct = CoefficientsAreCorrect(typed, m_state.CurrentEquation);
+    m_lastCheck = AnswerJudgement::judge(typed, m_state.CurrentEquation);
+    const bool correct = m_lastCheck->correct();
     (correct ? m_correct : m_wrong) += 1;
     m_results.correct = QString::number(m_correct);
     m_results.wrong = QString::number(m_wrong);
@@ -103,6 +105,7 @@ Status SelfTestSession::abandon(const QString &reason) {
 }
 
 void SelfTestSession::stop() {
+    m_lastCheck.reset();
     m_stage = Stage::Idle;
     m_results = {};
 }

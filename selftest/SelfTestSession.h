@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/AnswerCheck.h"
+#include "library/AnswerJudgement.h"
 #include "library/ProgramState.h"
 #include "library/Result.h"
 #include "platform/LibraryFolder.h"
@@ -33,8 +33,11 @@ public:
     // Reads the next question into CurrentEquation, or ends the test after the last one. A question
     // whose record cannot be read abandons the test (Idle, so Start works again).
     Result<Next> showProblem();
-    // Scores the typed coefficients of slots 1 to 6 once; true when all six are right.
+    // Scores the typed coefficients of slots 1 to 6 once; true when they balance the question in
+    // lowest terms (its stored coefficients, or another balance where it has more than one).
     bool checkAnswer(const TypedCoefficients &typed);
+    // What the last check made of the answer, kept for "Why?" until the next question.
+    const std::optional<AnswerJudgement> &lastCheck() const { return m_lastCheck; }
     // Reads the question's record again for the answer row.
     Status showAnswer();
 
@@ -56,4 +59,5 @@ private:
     Results m_results;
     int m_correct = 0;
     int m_wrong = 0;
+    std::optional<AnswerJudgement> m_lastCheck;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/AnswerCheck.h"
+#include "library/TypedCoefficient.h"
 #include "library/BoardLayout.h"
 #include "library/NamesIndex.h"
 #include "library/Result.h"

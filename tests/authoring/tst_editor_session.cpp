@@ -263,6 +263,9 @@ private slots:
             << "The equation is not balanced: 2 atoms of O on the left, 1 on the right.";
         QTest::newRow("charge differs") << QStringList{"1", "Fe^3+", "", "", "", "", "1", "Fe^2+"}
                                         << "The charges do not balance: 3 on the left, 2 on the right.";
+        QTest::newRow("more than one balance")
+            << QStringList{"2", "MnO4^-", "5", "H2O2", "6", "H^+", "2", "Mn^2+", "5", "O2", "8", "H2O"}
+            << "Balanced, but not in one way only: 2 + 1 + 6 -> 2 + 3 + 4 balances in lowest terms as well.";
     }
     void saveDrawsTheBalanceLine() {
         QFETCH(QStringList, boxes);

@@ -145,6 +145,24 @@ private slots:
         QCOMPARE(m_state.CurrentEquation.coefficient[3], 12.0);
     }
 
+    // An equation with more than one balance in lowest terms takes each of them; a balance that is
+    // not in lowest terms stays wrong.
+    void checkAnswerTakesEveryBalanceInLowestTerms_data() {
+        QTest::addColumn<TypedCoefficients>("typed");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("as stored") << TypedCoefficients{"2", "5", "6", "2", "5", "8"} << kCorrect;
+        QTest::newRow("another balance") << TypedCoefficients{"2", "7", "6", "2", "6", "10"} << kCorrect;
+        QTest::newRow("another, doubled") << TypedCoefficients{"4", "14", "12", "4", "12", "20"} << kMistake;
+        QTest::newRow("not balanced") << TypedCoefficients{"2", "5", "6", "2", "5", "7"} << kMistake;
+    }
+    void checkAnswerTakesEveryBalanceInLowestTerms() {
+        QFETCH(TypedCoefficients, typed);
+        QFETCH(QString, says);
+        m_state.CurrentEquation = {{2, 5, 6, 2, 5, 8}, {"MnO4^-", "H2O2", "H^+", "Mn^2+", "O2", "H2O"}};
+        m_session->checkAnswer(typed);
+        QCOMPARE(m_messages.texts, QStringList{says});
+    }
+
     void checkBeforeAnyEquationWasRead() {
         m_session->checkAnswer({});
         QCOMPARE(m_messages.texts, QStringList{kCorrect});

@@ -154,6 +154,31 @@ private slots:
         QVERIFY(session.checkAnswer({first + ".0", "", "", "1x", "", ""}));
     }
 
+    // Another balance in lowest terms scores as right; a doubled one as wrong, and the check keeps
+    // what it made of the answer until the next question.
+    void anotherBalanceScoresRight() {
+        LibraryFixture library{{{"Synthesis.txt", ""}, {"Decomposition.txt", ""}, {"Replacement.txt", ""},
+                                {"Organic.txt", ""}, {"Ionic.txt", "I1  permanganate\r\n"}}};
+        library.write("I1  .dat", LibraryFixture::record("I1  permanganate", {"2", "MnO4^-", "5", "H2O2", "6", "H^+",
+                                                                              "2", "Mn^2+", "5", "O2", "8", "H2O"}));
+        ProgramState state;
+        SeededRandom random(1);
+        SelfTestSession session(state, library.folder(), random);
+        session.open();
+        QVERIFY(session.start().ok());
+        session.showProblem();
+        QVERIFY(session.checkAnswer({"2", "7", "6", "2", "6", "10"}));
+        QCOMPARE(session.lastCheck()->verdict(), AnswerJudgement::Verdict::RightOtherBalance);
+        session.showAnswer();
+        QCOMPARE(session.showProblem().value(), Next::TestOver);
+        QVERIFY(session.start().ok());
+        session.showProblem();
+        QVERIFY(!session.lastCheck());
+        QVERIFY(!session.checkAnswer({"4", "14", "12", "4", "12", "20"}));
+        QCOMPARE(session.lastCheck()->verdict(), AnswerJudgement::Verdict::NotLowestTerms);
+        QCOMPARE(session.results().texts(), (QStringList{"1", "0", "1", "0"}));
+    }
+
     void fewerQuestionsChosenDuringTheTestEndItEarlier() {
         LibraryFixture library;
         fillLibrary(library, 100);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "library/AnswerJudgement.h"
+
+#include <QString>
+
+// The words of the balance sheet, plain enough for a student of fourteen.
+namespace BalanceSheetText {
+// "oxygen" for an element's row, "charge" for the charge's.
+QString rowName(const SideCounts &counts);
+// A side's count as the sheet shows it: atoms as they are, a charge with its sign ("+2", "-1", "0").
+QString countText(const SideCounts &counts, long long count);
+// One row as a sentence, for screen readers: "oxygen: 2 on the left, 1 on the right, not balanced".
+QString rowSentence(const SideCounts &counts);
+// The one line of verdict under the rows.
+QString verdictLine(const AnswerJudgement &judgement);
+} // namespace BalanceSheetText

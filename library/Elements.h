@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// The chemical elements by symbol, with their English names as a class says them.
+namespace Elements {
+bool isElement(const QString &symbol);
+// "oxygen" for "O"; empty for what is no element.
+QString name(const QString &symbol);
+} // namespace Elements
