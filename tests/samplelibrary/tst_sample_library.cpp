@@ -5,6 +5,7 @@
 #include "library/EquationTitle.h"
 #include "library/EquationType.h"
 #include "library/LineReader.h"
+#include "library/OtherBalance.h"
 #include "library/PortableFileName.h"
 #include "platform/LibraryFolder.h"
 #include "widgets/Twips.h"
@@ -241,6 +242,11 @@ private slots:
         }
         const Status checked = checkEquation(equation);
         QVERIFY2(checked.ok(), qPrintable(checked.error()));
+        // Check Answer accepts every balance in lowest terms: a second one would be a second
+        // right answer to the same problem.
+        const std::optional<EquationTally::Coefficients> other = OtherBalance(equation);
+        QVERIFY2(!other, qPrintable(QStringLiteral("it balances as %1 as well")
+                                        .arg(other ? BalanceText(equation, *other) : QString())));
 
         const QString &title = lines[0];
         QCOMPARE(recordFileName(EquationKey(title)), file);
