@@ -5,6 +5,7 @@
 #include "library/EquationTitle.h"
 #include "library/EquationType.h"
 #include "library/LineReader.h"
+#include "library/OtherBalance.h"
 #include "library/PortableFileName.h"
 #include "platform/LibraryFolder.h"
 #include "widgets/Twips.h"
@@ -22,11 +23,12 @@ const QString kAppDir = QStringLiteral(QV_APP_DIR);
 constexpr int kLeastPerType = 24;
 constexpr int kLeastInAll = 120;
 constexpr int kLeastInMasterList = 100;
-// Difficulty is the largest coefficient: 1 means the equation is balanced as it stands and
-// leaves the student nothing to do; 5 or more makes it a hard item.
+// An equation whose largest coefficient is 1 is balanced as it stands and leaves the student
+// nothing to do.
 constexpr int kMostAlreadyBalancedPercent = 10;
-constexpr double kHardCoefficient = 5;
 constexpr int kLeastHardPerType = 6;
+// Equations of one type with the same coefficients in the same slots drill the same step.
+constexpr int kMostPerCoefficientPattern = 3;
 
 QStringList filesIn(const QString &dir, const QString &pattern) {
     QStringList files = QDir(dir).entryList({pattern}, QDir::Files, QDir::Name);
@@ -89,6 +91,69 @@ QString sideOf(const EquationRecord &equation, int firstSlot) {
             symbols << equation.symbol[static_cast<std::size_t>(slot)];
     symbols.sort();
     return symbols.join(QStringLiteral(" + "));
+}
+
+// The compounds (slots) that hold each element, and the charge under the key "^" when an ion
+// takes part: one row each of the balance the student works out.
+std::map<QString, QSet<int>> slotsHolding(const EquationRecord &equation) {
+    std::map<QString, QSet<int>> holders;
+    for (int slot = 0; slot < EquationRecord::kSlots; ++slot) {
+        if (!equation.used(slot))
+            continue;
+        const Result<ChemicalFormula> formula =
+            ChemicalFormula::parse(equation.symbol[static_cast<std::size_t>(slot)]);
+        if (!formula.ok())
+            continue;
+        for (const auto &entry : formula.value().atoms())
+            holders[entry.first].insert(slot);
+        if (formula.value().charge() != 0)
+            holders[QStringLiteral("^")].insert(slot);
+    }
+    return holders;
+}
+
+// Hard: the balance cannot be read off one compound at a time. Reading off starts from a
+// compound whose coefficient is 1; an element (or the charge) that stands in just one compound
+// not yet numbered fixes that compound's number. When no such start numbers every compound, the
+// student must clear a fraction (no coefficient is 1: wherever one starts, a half or a third
+// turns up, the odd/even step) or juggle elements that share compounds not yet numbered.
+// Large numbers read straight off a formula (CuSO4.5H2O -> CuSO4 + 5 H2O) are not hard. Each
+// number read off from a coefficient of 1 is the stored coefficient itself, so only which
+// compounds get numbered matters.
+bool isHard(const EquationRecord &equation) {
+    if (largestCoefficient(equation) == 1)
+        return false;
+    const std::map<QString, QSet<int>> holders = slotsHolding(equation);
+    QSet<int> used;
+    for (int slot = 0; slot < EquationRecord::kSlots; ++slot)
+        if (equation.used(slot))
+            used.insert(slot);
+    for (int start : used) {
+        if (equation.coefficient[static_cast<std::size_t>(start)] != 1)
+            continue;
+        QSet<int> numbered{start};
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (const auto &entry : holders) {
+                const QSet<int> open = entry.second - numbered;
+                if (open.size() == 1) {
+                    numbered += open;
+                    grew = true;
+                }
+            }
+        }
+        if (numbered == used)
+            return false;
+    }
+    return true;
+}
+
+// Organic compounds hold carbon and hydrogen; carbonates and hydrogencarbonates (written CO3)
+// are not organic.
+bool isOrganic(const QString &symbol) {
+    const Result<ChemicalFormula> formula = ChemicalFormula::parse(symbol);
+    return formula.ok() && formula.value().atoms().count(QStringLiteral("C")) > 0 &&
+           formula.value().atoms().count(QStringLiteral("H")) > 0 && !symbol.contains(QStringLiteral("CO3"));
 }
 
 struct ListedEquation {
@@ -177,6 +242,11 @@ private slots:
         }
         const Status checked = checkEquation(equation);
         QVERIFY2(checked.ok(), qPrintable(checked.error()));
+        // Check Answer accepts every balance in lowest terms: a second one would be a second
+        // right answer to the same problem.
+        const std::optional<EquationTally::Coefficients> other = OtherBalance(equation);
+        QVERIFY2(!other, qPrintable(QStringLiteral("it balances as %1 as well")
+                                        .arg(other ? BalanceText(equation, *other) : QString())));
 
         const QString &title = lines[0];
         QCOMPARE(recordFileName(EquationKey(title)), file);
@@ -255,27 +325,114 @@ private slots:
         QFETCH(QString, listFile);
         int hard = 0;
         for (const ListedEquation &equation : equationsOf(m_library, listFile))
-            if (largestCoefficient(equation.record) >= kHardCoefficient)
+            if (isHard(equation.record))
                 ++hard;
         QVERIFY2(hard >= kLeastHardPerType,
-                 qPrintable(QStringLiteral("%1 holds %2 equations with a coefficient of %3 or more")
-                                .arg(listFile)
-                                .arg(hard)
-                                .arg(kHardCoefficient)));
+                 qPrintable(QStringLiteral("%1 holds %2 hard equations").arg(listFile).arg(hard)));
+    }
+
+    // The rule for hard against equations whose balance a teacher would call easy or hard.
+    void hardMeansHard_data() {
+        QTest::addColumn<QString>("equation");
+        QTest::addColumn<bool>("hard");
+        QTest::newRow("read off a hydrate") << "1 CuSO4.5H2O = 1 CuSO4 + 5 H2O" << false;
+        QTest::newRow("read off a sugar") << "1 C12H22O11 = 12 C + 11 H2O" << false;
+        QTest::newRow("read off in a chain") << "1 S8 + 8 O2 = 8 SO2" << false;
+        QTest::newRow("start from oxygen") << "2 H2 + 1 O2 = 2 H2O" << false;
+        QTest::newRow("already balanced, shared elements") << "1 CH3COOH + 1 C2H5OH = 1 CH3COOC2H5 + 1 H2O"
+                                                          << false;
+        QTest::newRow("odd/even, no coefficient 1") << "4 Fe + 3 O2 = 2 Fe2O3" << true;
+        QTest::newRow("odd/even in a combustion") << "2 C2H6 + 7 O2 = 4 CO2 + 6 H2O" << true;
+        QTest::newRow("lead from two oxides") << "2 Pb3O4 = 6 PbO + 1 O2" << true;
+        QTest::newRow("iron from two oxides") << "6 Fe2O3 = 4 Fe3O4 + 1 O2" << true;
+        QTest::newRow("electrons to juggle") << "1 MnO4^- + 5 Fe^2+ + 8 H^+ = 1 Mn^2+ + 5 Fe^3+ + 4 H2O" << true;
+    }
+    void hardMeansHard() {
+        QFETCH(QString, equation);
+        QFETCH(bool, hard);
+        EquationRecord record;
+        const QStringList sides = equation.split(QStringLiteral(" = "));
+        for (int side = 0; side < 2; ++side) {
+            const QStringList terms = sides[side].split(QStringLiteral(" + "));
+            for (int term = 0; term < terms.size(); ++term) {
+                const auto slot = static_cast<std::size_t>(3 * side + term);
+                record.coefficient[slot] = terms[term].section(u' ', 0, 0).toDouble();
+                record.symbol[slot] = terms[term].section(u' ', 1);
+            }
+        }
+        QVERIFY2(checkEquation(record).ok(), qPrintable(checkEquation(record).error()));
+        QCOMPARE(isHard(record), hard);
+    }
+
+    void fewRepeatedCoefficientPatterns_data() { everyTypeHasHardEquations_data(); }
+    void fewRepeatedCoefficientPatterns() {
+        QFETCH(QString, listFile);
+        QHash<QString, QStringList> titlesOf;
+        for (const ListedEquation &equation : equationsOf(m_library, listFile)) {
+            QStringList coefficients;
+            for (const double coefficient : equation.record.coefficient)
+                coefficients << QString::number(coefficient);
+            titlesOf[coefficients.join(u' ')] << equation.title;
+        }
+        for (auto pattern = titlesOf.cbegin(); pattern != titlesOf.cend(); ++pattern)
+            QVERIFY2(pattern.value().size() <= kMostPerCoefficientPattern,
+                     qPrintable(QStringLiteral("the coefficients %1 stand in %2 equations: ")
+                                    .arg(pattern.key())
+                                    .arg(pattern.value().size()) +
+                                pattern.value().join(u'|')));
+    }
+
+    // The reactions a class meets first, by the symbols on each side in sorted order.
+    void staplesArePresent_data() {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("right");
+        QTest::newRow("hydrochloric acid and sodium hydroxide") << "HCl + NaOH" << "H2O + NaCl";
+        QTest::newRow("a metal with dilute sulfuric acid") << "H2SO4 + Zn" << "H2 + ZnSO4";
+        QTest::newRow("respiration") << "C6H12O6 + O2" << "CO2 + H2O";
+        QTest::newRow("photosynthesis") << "CO2 + H2O" << "C6H12O6 + O2";
+        QTest::newRow("electrolysis of brine") << "H2O + NaCl" << "Cl2 + H2 + NaOH";
+    }
+    void staplesArePresent() {
+        QFETCH(QString, left);
+        QFETCH(QString, right);
+        bool found = false;
+        for (const EquationTypeInfo &type : allEquationTypes())
+            for (const ListedEquation &equation : equationsOf(m_library, type.listFile))
+                found = found || (sideOf(equation.record, 0) == left && sideOf(equation.record, 3) == right);
+        QVERIFY2(found, qPrintable(QStringLiteral("no equation %1 ------> %2").arg(left, right)));
+    }
+
+    // Every reaction in which an organic compound takes part is filed in Complex, sugars and
+    // their breakdown included.
+    void organicReactionsAreComplex() {
+        for (const EquationTypeInfo &type : allEquationTypes()) {
+            if (type.type == EquationType::Complex)
+                continue;
+            for (const ListedEquation &equation : equationsOf(m_library, type.listFile))
+                for (const QString &symbol : usedSymbols(equation.record))
+                    QVERIFY2(!isOrganic(symbol), qPrintable(equation.title));
+        }
     }
 
     // The same compounds on the same sides, or only swapped, give the student the same problem.
+    // Photosynthesis and respiration are both taught, so they are the one pair allowed.
     void noEquationRepeatsOrReversesAnother() {
+        const QSet<QString> taughtBothWays{QStringLiteral("CO2 + H2O>C6H12O6 + O2"),
+                                           QStringLiteral("C6H12O6 + O2>CO2 + H2O")};
         QHash<QString, QString> titleOf;
         for (const EquationTypeInfo &type : allEquationTypes())
             for (const ListedEquation &equation : equationsOf(m_library, type.listFile)) {
                 const QString left = sideOf(equation.record, 0);
                 const QString right = sideOf(equation.record, 3);
-                for (const QString &seen : {left + u'>' + right, right + u'>' + left})
-                    QVERIFY2(!titleOf.contains(seen),
-                             qPrintable(QStringLiteral("\"%1\" repeats or reverses \"%2\"")
-                                            .arg(equation.title, titleOf.value(seen))));
-                titleOf.insert(left + u'>' + right, equation.title);
+                const QString forward = left + u'>' + right;
+                const QString reverse = right + u'>' + left;
+                QVERIFY2(!titleOf.contains(forward),
+                         qPrintable(QStringLiteral("\"%1\" repeats \"%2\"")
+                                        .arg(equation.title, titleOf.value(forward))));
+                QVERIFY2(!titleOf.contains(reverse) || taughtBothWays.contains(forward),
+                         qPrintable(QStringLiteral("\"%1\" reverses \"%2\"")
+                                        .arg(equation.title, titleOf.value(reverse))));
+                titleOf.insert(forward, equation.title);
             }
     }
 
@@ -299,6 +456,15 @@ private slots:
             QVERIFY2(formula.ok(), qPrintable(formula.error()));
             QVERIFY2(isPortableFileName(compoundPictureName(pair.symbol)), qPrintable(pair.symbol));
         }
+    }
+
+    // One naming style for organic compounds: the systematic one of ethene and ethyne (ethanoic
+    // acid, ethyl ethanoate, ethanal, dibromoethane), never the common names beside it.
+    void organicNamesAreSystematic() {
+        static const QRegularExpression commonName(QStringLiteral("acet|form|ethylene|propylene|vinyl"));
+        for (const NamePair &pair : m_names)
+            if (isOrganic(pair.symbol))
+                QVERIFY2(!commonName.match(pair.name).hasMatch(), qPrintable(pair.name));
     }
 
     // The board shows each name in a label of fixed width that cuts off what is longer, and
