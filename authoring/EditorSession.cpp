@@ -204,7 +204,8 @@ QStringList EditorSession::reportLines(const EquationRecord &equation) const {
     }
     QStringList lines;
     if (!missing.isEmpty())
-        lines.append(QStringLiteral("Pictures missing, drawn in their place: ") + missing.join(QStringLiteral(", ")));
+        lines.append(QStringLiteral("Pictures missing, drawn in their place: ") +
+                     missing.join(QStringLiteral(", ")));
     lines.append(balanceLine(equation));
     return lines;
 }

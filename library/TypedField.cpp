@@ -2,7 +2,6 @@
 
 #include "library/Cp1252.h"
 
-
 namespace {
 bool isLineEnd(char32_t c) {
     return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;

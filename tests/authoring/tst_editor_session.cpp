@@ -411,7 +411,8 @@ private slots:
         type({"2", "H2", "", "", "", "", "2", "H2O"}, {"hydrogen", "", "", "water"}, "7");
         m_session->saveEquation();
         QCOMPARE(m_messages.texts.size(), 1);
-        QVERIFY2(m_messages.texts[0].contains("ends inside a pair") && m_messages.texts[0].contains("names.txt"),
+        QVERIFY2(m_messages.texts[0].contains("ends inside a pair") &&
+                     m_messages.texts[0].contains("names.txt"),
                  qPrintable(m_messages.texts[0]));
         QCOMPARE(contents(*m_library), before);
     }
@@ -445,8 +446,10 @@ private slots:
         QTest::newRow("three locants with commas")
             << 12 << "1,2,3-trichloropropane" << QStringList{name1, "comma", "ethylene dibromide"};
         QTest::newRow("one comma in a name") << 12 << "hydrogen, gas" << QStringList{name1, "comma"};
-        QTest::newRow("comma in a symbol") << 1 << "H,2" << QStringList{"The symbol box of compound 1", "comma"};
-        QTest::newRow("comma in the number") << 18 << "7,5" << QStringList{"The equation number box", "comma"};
+        QTest::newRow("comma in a symbol")
+            << 1 << "H,2" << QStringList{"The symbol box of compound 1", "comma"};
+        QTest::newRow("comma in the number")
+            << 18 << "7,5" << QStringList{"The equation number box", "comma"};
         QTest::newRow("double quote inside a name")
             << 13 << "ox\"ygen" << QStringList{"The name box of compound 2", "double quote", "single quote"};
         QTest::newRow("double quote opening the number")
@@ -483,8 +486,10 @@ private slots:
         m_session->saveEquation();
         QCOMPARE(m_messages.texts, QStringList());
         const QString title = "S7  hydrogen + oxygen ------> water";
-        QCOMPARE(m_library->read("S7  .dat"), LibraryFixture::record(title, {"2", "H2", "1", "O2", "", "", "2", "H2O"}));
-        QCOMPARE(m_library->read("names.txt"), kNames + lines({"H2", "hydrogen", "O2", "oxygen", "H2O", "water"}));
+        QCOMPARE(m_library->read("S7  .dat"),
+                 LibraryFixture::record(title, {"2", "H2", "1", "O2", "", "", "2", "H2O"}));
+        QCOMPARE(m_library->read("names.txt"),
+                 kNames + lines({"H2", "hydrogen", "O2", "oxygen", "H2O", "water"}));
         QCOMPARE(m_library->read("Synthesis.txt"), kSynthesis + lines({title}));
         QCOMPARE(view().typed.boxes[1], QStringLiteral("H2"));
         QCOMPARE(view().typed.names[1], QStringLiteral("oxygen"));
@@ -540,8 +545,8 @@ private slots:
         QCOMPARE(view().nameLabelShown, shownSlots({0, 1, 3}));
         QCOMPARE(view().nameLabels, (std::array<QString, 6>{"hydrogen", "oxygen", "", "water", "", ""}));
         QCOMPARE(view().drawn, (QStringList{"Pictures missing, drawn in their place: H2.bmp, 2.bmp, O2.bmp, "
-                                             "1.bmp, H2O.bmp",
-                                             "Balanced"}));
+                                            "1.bmp, H2O.bmp",
+                                            "Balanced"}));
         QCOMPARE(m_state.CurrentEquation.coefficient, (std::array<double, 6>{2, 1, 0, 2, 0, 0}));
     }
 

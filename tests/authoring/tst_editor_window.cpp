@@ -87,7 +87,8 @@ private slots:
         for (const QString symbol : {"H2", "O2", "H2O"})
             QVERIFY(renderFormulaPicture(symbol).save(m_library->path(symbol + ".bmp"), "BMP"));
         for (int number : {1, 2})
-            QVERIFY(renderNumberPicture(number).save(m_library->path(QStringLiteral("%1.bmp").arg(number)), "BMP"));
+            QVERIFY(renderNumberPicture(number).save(m_library->path(QStringLiteral("%1.bmp").arg(number)),
+                                                     "BMP"));
         m_state = ProgramState();
         m_messages = RecordingMessages();
         m_navigator = RecordingNavigator();

@@ -327,16 +327,23 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("says");
         QTest::newRow("Chinese character in the name")
-            << "H2O" << QString::fromUtf8("水") << QStringList{"The Name box", QString::fromUtf8("\"水\""), "U+6C34"};
+            << "H2O" << QString::fromUtf8("水")
+            << QStringList{"The Name box", QString::fromUtf8("\"水\""), "U+6C34"};
         QTest::newRow("emoji as the symbol")
             << QString::fromUtf8("\xF0\x9F\x98\x80") << "smile" << QStringList{"The Symbol box", "U+1F600"};
         QTest::newRow("three locants with commas")
-            << "C3H5Cl3" << "1,2,3-trichloropropane" << QStringList{"The Name box", "comma", "ethylene dibromide"};
-        QTest::newRow("comma in the symbol") << "H,2" << "hydrogen" << QStringList{"The Symbol box", "comma"};
+            << "C3H5Cl3"
+            << "1,2,3-trichloropropane" << QStringList{"The Name box", "comma", "ethylene dibromide"};
+        QTest::newRow("comma in the symbol") << "H,2"
+                                             << "hydrogen" << QStringList{"The Symbol box", "comma"};
         QTest::newRow("double quote in the name")
-            << "Xx" << "\"x\" compound" << QStringList{"The Name box", "double quote", "single quote"};
-        QTest::newRow("line break inside the name") << "H2O" << "water\nice" << QStringList{"The Name box", "line break"};
-        QTest::newRow("tab in the symbol") << "H2\tO" << "water" << QStringList{"The Symbol box", "tab"};
+            << "Xx"
+            << "\"x\" compound" << QStringList{"The Name box", "double quote", "single quote"};
+        QTest::newRow("line break inside the name")
+            << "H2O"
+            << "water\nice" << QStringList{"The Name box", "line break"};
+        QTest::newRow("tab in the symbol") << "H2\tO"
+                                           << "water" << QStringList{"The Symbol box", "tab"};
     }
     void addPairRefusesWhatTheNamesFileCannotHold() {
         QFETCH(QString, symbol);
@@ -388,15 +395,14 @@ private slots:
         QStringList listed;
         m_messages.whileShown = [&](const QString &) { listed << m_session->listText(); };
         m_messages.lockFolder = m_library->folder().dir();
-        const std::function<void()> operations[] = {
-            [this] { m_session->sortNamesFile(NamesKey::Name); },
-            [this] { m_session->sortNamesFile(NamesKey::Symbol); },
-            [this] { m_session->findDuplicates(); },
-            [this] { m_session->checkSymbols(); },
-            [this] { m_session->sortDropRepeatsAndCheckPictures(); },
-            [this] { m_session->makeMaster(); },
-            [this] { m_session->makeMasterWithoutSeparators(); },
-            [this] { m_session->restoreNameBackup(); }};
+        const std::function<void()> operations[] = {[this] { m_session->sortNamesFile(NamesKey::Name); },
+                                                    [this] { m_session->sortNamesFile(NamesKey::Symbol); },
+                                                    [this] { m_session->findDuplicates(); },
+                                                    [this] { m_session->checkSymbols(); },
+                                                    [this] { m_session->sortDropRepeatsAndCheckPictures(); },
+                                                    [this] { m_session->makeMaster(); },
+                                                    [this] { m_session->makeMasterWithoutSeparators(); },
+                                                    [this] { m_session->restoreNameBackup(); }};
         operations[operation]();
         QCOMPARE(m_messages.texts.size(), shown.size());
         for (int i = 0; i < shown.size(); ++i)
