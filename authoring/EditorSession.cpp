@@ -6,11 +6,12 @@
 #include "library/EquationTitle.h"
 #include "library/NamesFileOperations.h"
 #include "library/OtherBalance.h"
+#include "library/PictureFile.h"
 #include "library/ProgramState.h"
 #include "library/TypedCoefficient.h"
+#include "library/TypedField.h"
 #include "platform/LibraryFolder.h"
-#include "platform/LibraryLock.h"
-#include "platform/Messages.h"
+#include "platform/LibraryTurn.h"
 
 namespace {
 const QString kInventoryFile = QStringLiteral("inventory.txt");
@@ -80,10 +81,37 @@ EquationRecord EditorSession::typedEquation() const {
     return equation;
 }
 
+Status EditorSession::takeTypedFields() {
+    EditorTyped kept = m_view.typed;
+    Status checked = Status::success();
+    const auto take = [&checked](QString &text, const QString &box) {
+        const Result<QString> field = CheckTypedField(box, text);
+        if (checked.ok())
+            checked = Status::of(field);
+        if (field.ok())
+            text = field.value();
+    };
+    for (int slot = 0; slot < EquationRecord::kSlots; ++slot) {
+        QString &coefficient = kept.boxes[at(2 * slot)];
+        take(coefficient, QStringLiteral("The coefficient box of compound %1").arg(slot + 1));
+        take(kept.boxes[at(2 * slot + 1)], QStringLiteral("The symbol box of compound %1").arg(slot + 1));
+        // Only the names of the slots in use are written.
+        if (ReadTypedCoefficient(coefficient) > 0)
+            take(kept.names[at(slot)], QStringLiteral("The name box of compound %1").arg(slot + 1));
+    }
+    take(kept.number, QStringLiteral("The equation number box"));
+    if (checked.ok())
+        m_view.typed = kept;
+    return checked;
+}
+
 void EditorSession::saveEquation() {
-    const LibraryLock lock(m_folder);
-    if (!lock.status().ok())
-        return report(lock.status());
+    const Status typed = takeTypedFields();
+    if (!typed.ok())
+        return report(typed);
+    const LibraryTurn turn(m_folder, m_messages);
+    if (!turn.status().ok())
+        return report(turn.status());
     const EquationRecord equation = typedEquation();
     QStringList pairs;
     for (int slot = 0; slot < EquationRecord::kSlots; ++slot)
@@ -120,7 +148,7 @@ void EditorSession::saveEquation() {
 
     m_state.CurrentEquation = equation;
     m_view.nameLabels = captions;
-    m_view.drawn = QStringList(names.begin(), names.end()) + QStringList{title, balanceLine(equation)};
+    m_view.drawn = QStringList(names.begin(), names.end()) + QStringList{title} + reportLines(equation);
     m_view.entries.append(title);
     m_view.typed.number.clear();
 }
@@ -138,11 +166,7 @@ Result<NamesTable> EditorSession::namesAfterAppending(const QStringList &pairs) 
         typed += line + QStringLiteral("\r\n");
     const Result<NamesTable> added = ReadNamesTable(m_folder, typed);
     if (!added.ok())
-        return Result<NamesTable>::failure(
-            QStringLiteral("A symbol or chemical name typed for this equation holds a comma or begins with a "
-                           "double quote, so \"%1\" would no longer read as pairs of a symbol and a name. "
-                           "Remove the comma or the quote and save again.")
-                .arg(kNamesFile));
+        return added;
     return table + added.value();
 }
 
@@ -171,7 +195,27 @@ void EditorSession::showEquation() {
         return checkSymbolList(names.error());
     for (int slot = 0; slot < EquationRecord::kSlots; ++slot)
         m_view.nameLabels[at(slot)] = names.value().nameOf(equation.symbol[at(slot)]);
-    m_view.drawn = QStringList{balanceLine(equation)};
+    m_view.drawn = reportLines(equation);
+}
+
+// A missing picture is drawn from its symbol or coefficient, which looks much like the picture,
+// so the author is told which files are missing.
+QStringList EditorSession::reportLines(const EquationRecord &equation) const {
+    QStringList missing;
+    for (const BoardPiece &piece : m_layout.answerRow(equation)) {
+        const QString file = BoardLayout::pictureFile(piece, equation);
+        if (file.isEmpty() || missing.contains(file))
+            continue;
+        const Result<QString> path = m_folder.pathOf(file);
+        if (!path.ok() || readPictureFile(path.value()).isNull())
+            missing.append(file);
+    }
+    QStringList lines;
+    if (!missing.isEmpty())
+        lines.append(QStringLiteral("Pictures missing, drawn in their place: ") +
+                     missing.join(QStringLiteral(", ")));
+    lines.append(balanceLine(equation));
+    return lines;
 }
 
 void EditorSession::checkSymbolList(const QString &why) {
@@ -179,9 +223,9 @@ void EditorSession::checkSymbolList(const QString &why) {
 }
 
 void EditorSession::deleteTitle() {
-    const LibraryLock lock(m_folder);
-    if (!lock.status().ok())
-        return report(lock.status());
+    const LibraryTurn turn(m_folder, m_messages);
+    if (!turn.status().ok())
+        return report(turn.status());
     const Result<QStringList> lines = LoadEquationList(m_folder, m_view.listFile());
     if (!lines.ok())
         return report(Status::of(lines));
@@ -194,9 +238,9 @@ void EditorSession::deleteTitle() {
 }
 
 void EditorSession::makeMasterList() {
-    const LibraryLock lock(m_folder);
-    if (!lock.status().ok())
-        return report(lock.status());
+    const LibraryTurn turn(m_folder, m_messages);
+    if (!turn.status().ok())
+        return report(turn.status());
     report(Status::of(WriteMasterList(m_folder)));
 }
 
@@ -204,23 +248,23 @@ void EditorSession::makeMasterList() {
 // repeated symbols and the picture check work on the pairs in hand. Each file is written once, with
 // its last content, so that a sort broken off leaves every file as it was or as it ends.
 void EditorSession::sortNames() {
-    const LibraryLock lock(m_folder);
-    if (!lock.status().ok())
-        return report(lock.status());
+    const LibraryTurn turn(m_folder, m_messages);
+    if (!turn.status().ok())
+        return report(turn.status());
     const Result<EncodedNamePairs> pairs = LoadNamePairs(m_folder, kNamesFile);
     if (!pairs.ok())
         return report(Status::of(pairs));
     PictureSearch pictures(m_folder);
     EncodedNamePairs sorted = pairs.value();
     SortNamePairs(sorted, NamesKey::Symbol);
-    m_view.typed.number.clear();
+    changeView([this] { m_view.typed.number.clear(); });
     const EncodedNamePairs kept = DropRepeatedSymbols(sorted);
     Status written = WriteNamePairs(m_folder, kNamesFile, kept);
     if (written.ok())
         written = m_folder.replaceBytes(kIndexSymbolFile, IndexBytes(sorted, NamesKey::Symbol));
     if (!written.ok())
         return report(written);
-    m_view.sortedNames = DisplayList(sorted, NamesKey::Symbol);
+    changeView([this, list = DisplayList(sorted, NamesKey::Symbol)] { m_view.sortedNames = list; });
     m_messages.message(QString::number(sorted.pairs.size()));
     m_messages.message(QStringLiteral("done 1"));
 
@@ -229,7 +273,17 @@ void EditorSession::sortNames() {
     if (!written.ok())
         return report(written);
     m_messages.message(QStringLiteral("done"));
-    m_view.missingPictures = QStringLiteral("end search") + FindingsText(missing);
+    changeView([this, findings = FindingsText(missing)] {
+        m_view.missingPictures = QStringLiteral("end search") + findings;
+    });
+}
+
+void EditorSession::changeView(std::function<void()> change) {
+    m_messages.then([this, change = std::move(change)] {
+        change();
+        if (m_viewChanged)
+            m_viewChanged();
+    });
 }
 
 void EditorSession::report(const Status &status) {

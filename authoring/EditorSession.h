@@ -1,14 +1,17 @@
 #pragma once
 
+#include "library/BoardLayout.h"
 #include "library/EquationLibrary.h"
 #include "library/EquationRecord.h"
 #include "library/EquationType.h"
 #include "library/Result.h"
+#include "platform/HeldMessages.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 class LibraryFolder;
 class Messages;
@@ -47,8 +50,8 @@ struct EditorView {
 
 // The rules of the equation editor: composing and saving an equation, showing a listed one, and
 // keeping the lists and the names file in order. The editor works on the group selected in it,
-// whatever another window makes of CurrentListFile. Failures are told to the user as they
-// happen; a refused or failed save writes nothing.
+// whatever another window makes of CurrentListFile. Failures are told to the user once the
+// library's lock is released, in their order; a refused or failed save writes nothing.
 class EditorSession {
 public:
     EditorSession(ProgramState &state, const LibraryFolder &folder, Messages &messages);
@@ -56,6 +59,9 @@ public:
     const EditorView &view() const { return m_view; }
     // The window hands over what was typed before every operation.
     void setTyped(const EditorTyped &typed) { m_view.typed = typed; }
+    // Told whenever the view changes between two messages of an operation, so that it is on
+    // screen under the next one.
+    void onViewChanged(std::function<void()> changed) { m_viewChanged = std::move(changed); }
 
     void open();
     void selectGroup(EquationType group);
@@ -68,6 +74,12 @@ public:
 
 private:
     EquationRecord typedEquation() const;
+    // Takes the typed texts as the files are to hold them, or says which box holds what they cannot.
+    Status takeTypedFields();
+    // The lines drawn after the equation's names and title: its missing pictures, its balance.
+    QStringList reportLines(const EquationRecord &equation) const;
+    // Changes the view in its place among the operation's messages.
+    void changeView(std::function<void()> change);
     // The names table as it will read once `pairs` (symbol and name lines) are appended.
     Result<NamesTable> namesAfterAppending(const QStringList &pairs) const;
     void showList(const Result<QStringList> &list);
@@ -77,6 +89,8 @@ private:
 
     ProgramState &m_state;
     const LibraryFolder &m_folder;
-    Messages &m_messages;
+    HeldMessages m_messages;
+    std::function<void()> m_viewChanged;
+    const BoardLayout m_layout{BoardColumn::Editor};
     EditorView m_view;
 };

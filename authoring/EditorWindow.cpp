@@ -65,6 +65,7 @@ EditorWindow::EditorWindow(WindowContext &context, QWidget *parent)
     m_sortedNames =
         Controls::reportBox(canvas(), QStringLiteral("Text6"), QString(), {13440, 4680, 1815, 4335});
 
+    m_session.onViewChanged([this] { refresh(); });
     run([this] { m_session.open(); });
     m_boxes.first()->setFocus();
 }

@@ -1,5 +1,7 @@
 #include "library/BoardLayout.h"
 
+#include "library/EquationLibrary.h"
+
 #include <QSize>
 
 #include <array>
@@ -294,6 +296,19 @@ QList<BoardPiece> BoardLayout::shownSlots(const SlotPieces &slotPieces, const Eq
         if (slotShown(equation, slot))
             pieces.append(slotPieces[static_cast<std::size_t>(slot)]);
     return pieces;
+}
+
+QString BoardLayout::pictureFile(const BoardPiece &piece, const EquationRecord &equation) {
+    const auto slot = static_cast<std::size_t>(piece.slot);
+    switch (piece.picture) {
+    case BoardPiece::Picture::Formula:
+        return compoundPictureName(equation.symbol[slot]);
+    case BoardPiece::Picture::Number:
+        return numberPictureName(equation.coefficient[slot]);
+    case BoardPiece::Picture::None:
+        break;
+    }
+    return {};
 }
 
 bool BoardLayout::slotShown(const EquationRecord &equation, int slot) {

@@ -76,6 +76,10 @@ public:
     QList<BoardPiece> problemRow(const EquationRecord &equation) const;
     QList<BoardPiece> answerRow(const EquationRecord &equation) const;
 
+    // The file a piece's picture comes from: the formula picture of its slot's symbol or the number
+    // picture of its coefficient; empty for a piece without a picture.
+    static QString pictureFile(const BoardPiece &piece, const EquationRecord &equation);
+
     // Whether a row shows slot `slot` (0 to 5): slots 1 and 4 always, the others when used.
     static bool slotShown(const EquationRecord &equation, int slot);
     static QString coefficientBox(int slot); // "Text1(slot)"

@@ -77,6 +77,10 @@ QString decode(const QByteArray &bytes) {
     return text;
 }
 
+bool holds(char16_t c) {
+    return c == u'?' || fromUnicode(c) != '?';
+}
+
 QByteArray encode(const QString &text) {
     QByteArray bytes(text.size(), Qt::Uninitialized);
     encodeInto(text, bytes.data());

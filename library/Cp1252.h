@@ -9,6 +9,8 @@
 namespace Cp1252 {
 QString decode(const QByteArray &bytes);
 QByteArray encode(const QString &text);
+// Whether the code page has the character, so that encode keeps it.
+bool holds(char16_t c);
 // Writes text.size() bytes at `out` and gives the position after them.
 char *encodeInto(QStringView text, char *out);
 // Lines as the library's text files hold them: encoded, each followed by CR LF.

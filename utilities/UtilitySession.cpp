@@ -1,7 +1,9 @@
 #include "utilities/UtilitySession.h"
 
 #include "library/EquationLibrary.h"
-#include "platform/LibraryLock.h"
+#include "library/LineReader.h"
+#include "library/TypedField.h"
+#include "platform/LibraryTurn.h"
 #include "utilities/FileViewer.h"
 #include "utilities/MasterListCheck.h"
 
@@ -33,8 +35,8 @@ void UtilitySession::makeNameBackup() {
 }
 
 void UtilitySession::restoreNameBackup() {
-    const LibraryLock lock(m_library);
-    if (!succeeded(lock.status()))
+    const LibraryTurn turn(m_library, m_messages);
+    if (!succeeded(turn.status()))
         return;
     if (!m_library.exists(kNamesBackupFile))
         return m_messages.problem(
@@ -55,21 +57,25 @@ void UtilitySession::restoreNameBackup() {
 }
 
 bool UtilitySession::addPair(const QString &symbol, const QString &name) {
-    if (symbol.isEmpty() || name.isEmpty()) {
+    const Result<QString> pairSymbol = CheckTypedField(QStringLiteral("The Symbol box"), symbol);
+    const Result<QString> pairName = CheckTypedField(QStringLiteral("The Name box"), name);
+    if (!succeeded(Status::of(pairSymbol)) || !succeeded(Status::of(pairName)))
+        return false;
+    if (pairSymbol.value().isEmpty() || pairName.value().isEmpty()) {
         m_messages.message(QStringLiteral("Input the information"));
         return false;
     }
     if (!succeeded(m_data.create()))
         return false;
-    const LibraryLock lock(m_data.files());
-    if (!succeeded(lock.status()))
+    const LibraryTurn turn(m_data.files(), m_messages);
+    if (!succeeded(turn.status()))
         return false;
-    return succeeded(m_data.files().appendLines(kNamesFile, {symbol, name}));
+    return succeeded(m_data.files().appendLines(kNamesFile, {pairSymbol.value(), pairName.value()}));
 }
 
 void UtilitySession::sortNamesFile(NamesKey key) {
-    const LibraryLock lock(m_library);
-    if (!succeeded(lock.status()))
+    const LibraryTurn turn(m_library, m_messages);
+    if (!succeeded(turn.status()))
         return;
     const Result<EncodedNamePairs> loaded = LoadNamePairs(m_library, kNamesFile);
     if (!succeeded(Status::of(loaded)))
@@ -91,8 +97,8 @@ void UtilitySession::sortNamesFile(NamesKey key) {
 }
 
 void UtilitySession::findDuplicates() {
-    const LibraryLock lock(m_library);
-    if (!succeeded(lock.status()))
+    const LibraryTurn turn(m_library, m_messages);
+    if (!succeeded(turn.status()))
         return;
     const Result<EncodedNamePairs> loaded = LoadNamePairs(m_library, kNamesFile);
     if (!succeeded(Status::of(loaded)))
@@ -109,8 +115,8 @@ void UtilitySession::checkSymbols() {
                 "There is no \"%1\" in the library folder %2 yet. \"Sort Name  File\" with \"Symbol\" "
                 "chosen writes it.")
                 .arg(kSortedNamesFile, place(m_library)));
-    const LibraryLock lock(m_library);
-    if (!succeeded(lock.status()))
+    const LibraryTurn turn(m_library, m_messages);
+    if (!succeeded(turn.status()))
         return;
     const Result<EncodedNamePairs> sorted = LoadNamePairs(m_library, kSortedNamesFile);
     if (!succeeded(Status::of(sorted)))
@@ -125,8 +131,8 @@ void UtilitySession::checkSymbols() {
 // Each file is written once, with its last content, so that the operation broken off leaves every
 // file as it was or as it ends.
 void UtilitySession::sortDropRepeatsAndCheckPictures() {
-    const LibraryLock lock(m_library);
-    if (!succeeded(lock.status()))
+    const LibraryTurn turn(m_library, m_messages);
+    if (!succeeded(turn.status()))
         return;
     const Result<EncodedNamePairs> loaded = LoadNamePairs(m_library, kNamesFile);
     if (!succeeded(Status::of(loaded)))
@@ -153,8 +159,8 @@ void UtilitySession::sortDropRepeatsAndCheckPictures() {
 }
 
 void UtilitySession::makeMaster() {
-    const LibraryLock lock(m_library);
-    if (!succeeded(lock.status()))
+    const LibraryTurn turn(m_library, m_messages);
+    if (!succeeded(turn.status()))
         return;
     const Result<int> written = WriteMasterList(m_library, MasterListSeparators::AfterEachList);
     if (succeeded(Status::of(written)))
@@ -162,8 +168,8 @@ void UtilitySession::makeMaster() {
 }
 
 void UtilitySession::makeMasterWithoutSeparators() {
-    const LibraryLock lock(m_library);
-    if (!succeeded(lock.status()))
+    const LibraryTurn turn(m_library, m_messages);
+    if (!succeeded(turn.status()))
         return;
     succeeded(Status::of(WriteMasterList(m_library)));
 }
@@ -195,15 +201,19 @@ void UtilitySession::showViewed(const Result<QString> &text) {
 }
 
 void UtilitySession::showList(const QString &text) {
-    m_listText = text;
-    if (m_textsChanged)
-        m_textsChanged();
+    showText(m_listText, text);
 }
 
 void UtilitySession::showFindings(const QString &text) {
-    m_findingsText = text;
-    if (m_textsChanged)
-        m_textsChanged();
+    showText(m_findingsText, text);
+}
+
+void UtilitySession::showText(QString &shown, const QString &text) {
+    m_messages.then([this, &shown, text] {
+        shown = text;
+        if (m_textsChanged)
+            m_textsChanged();
+    });
 }
 
 void UtilitySession::showCount(qsizetype count) {

@@ -2,8 +2,8 @@
 
 #include "library/NamesFileOperations.h"
 #include "library/Result.h"
+#include "platform/HeldMessages.h"
 #include "platform/LibraryFolder.h"
-#include "platform/Messages.h"
 #include "utilities/FixedDataFolder.h"
 
 #include <QString>
@@ -12,7 +12,8 @@
 
 // The utility window's operations on the library folder and the data folder, one per button.
 // Each runs to its end, speaks through message boxes and leaves its lists in the two report
-// texts; only the files are remembered between operations.
+// texts; only the files are remembered between operations. An operation that holds a folder's
+// lock shows its boxes, and the changes of its texts between them, once the lock is released.
 class UtilitySession {
 public:
     UtilitySession(const LibraryFolder &library, FixedDataFolder data, Messages &messages);
@@ -28,7 +29,7 @@ public:
     // "Restore Name BAK": the library's "names.bak" copied over its "names.txt".
     void restoreNameBackup();
     // "File Info": appends the pair to the data folder's "names.txt". True when it was written, so
-    // that the two boxes are emptied.
+    // that the two boxes are emptied. A pair the file cannot hold is refused (CheckTypedField).
     bool addPair(const QString &symbol, const QString &name);
     // "Sort Name  File": by symbol into "sorted.txt", or by name into "names.txt"; each with its index.
     void sortNamesFile(NamesKey key);
@@ -50,6 +51,8 @@ public:
 private:
     void showList(const QString &text);
     void showFindings(const QString &text);
+    // Sets one of the two texts in its place among the messages.
+    void showText(QString &shown, const QString &text);
     void showCount(qsizetype count);
     // True when the step succeeded; otherwise its message is shown.
     bool succeeded(const Status &status);
@@ -57,7 +60,7 @@ private:
 
     const LibraryFolder &m_library;
     FixedDataFolder m_data;
-    Messages &m_messages;
+    HeldMessages m_messages;
     QString m_listText;
     QString m_findingsText;
     std::function<void()> m_textsChanged;

@@ -179,8 +179,7 @@ QString EquationBoard::loadPicture(PictureBox *box, const BoardPiece &piece) con
     const auto slot = static_cast<std::size_t>(piece.slot);
     const QString &symbol = m_state.CurrentEquation.symbol[slot];
     const bool formula = piece.picture == BoardPiece::Picture::Formula;
-    const QString file =
-        formula ? compoundPictureName(symbol) : numberPictureName(m_state.CurrentEquation.coefficient[slot]);
+    const QString file = BoardLayout::pictureFile(piece, m_state.CurrentEquation);
     const Result<QString> path = m_folder.pathOf(file);
     if (path.ok() && box->load(path.value()))
         return {};

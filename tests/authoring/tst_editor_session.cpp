@@ -249,7 +249,7 @@ private slots:
         QCOMPARE(view().nameLabels, (std::array<QString, 6>{captions[0], captions[1], captions[2],
                                                             captions[3], captions[4], captions[5]}));
         QCOMPARE(view().drawn.mid(0, 7), captions + QStringList{title});
-        QCOMPARE(view().drawn.size(), 8);
+        QCOMPARE(view().drawn.size(), 9); // and the fixture's missing pictures before the balance
         QCOMPARE(view().typed.boxes[2], boxes[2]);
         QVERIFY(!view().displayRowShown);
     }
@@ -361,8 +361,6 @@ private slots:
                                   << "I1* .dat";
         QTest::newRow("question mark") << EquationType::Ionic << "?"
                                        << "I?  .dat";
-        QTest::newRow("quote") << EquationType::Ionic << "\"1"
-                               << "I\"1 .dat";
         QTest::newRow("angle bracket") << EquationType::Ionic << "<1>"
                                        << "I<1>.dat";
         QTest::newRow("bar") << EquationType::Ionic << "1|"
@@ -410,28 +408,124 @@ private slots:
         QVERIFY(view().drawn.isEmpty());
     }
 
-    void saveRefusesNamesThatWouldNotReadBack_data() {
-        QTest::addColumn<QByteArray>("namesFile");
-        QTest::addColumn<QString>("typedName");
-        QTest::addColumn<QString>("says");
-        QTest::newRow("names file ends inside a pair") << kNames + "NaCl\r\n"
-                                                       << "hydrogen"
-                                                       << "ends inside a pair";
-        QTest::newRow("a typed name holds a comma") << kNames << "hydrogen, gas"
-                                                    << "holds a comma";
-    }
-    void saveRefusesNamesThatWouldNotReadBack() {
-        QFETCH(QByteArray, namesFile);
-        QFETCH(QString, typedName);
-        QFETCH(QString, says);
-        m_library->write("names.txt", namesFile);
+    void saveRefusesANamesFileEndingInsideAPair() {
+        m_library->write("names.txt", kNames + "NaCl\r\n");
         const QMap<QString, QByteArray> before = contents(*m_library);
-        type({"2", "H2", "", "", "", "", "2", "H2O"}, {typedName, "", "", "water"}, "7");
+        type({"2", "H2", "", "", "", "", "2", "H2O"}, {"hydrogen", "", "", "water"}, "7");
         m_session->saveEquation();
         QCOMPARE(m_messages.texts.size(), 1);
-        QVERIFY2(m_messages.texts[0].contains(says) && m_messages.texts[0].contains("names.txt"),
+        QVERIFY2(m_messages.texts[0].contains("ends inside a pair") &&
+                     m_messages.texts[0].contains("names.txt"),
                  qPrintable(m_messages.texts[0]));
         QCOMPARE(contents(*m_library), before);
+    }
+
+    // Every box Save writes from becomes a field of a Windows-1252 file that is read field by
+    // field. What such a file cannot hold is refused before anything is written, and the message
+    // names the box and the character.
+    void saveRefusesTextTheFilesCannotHold_data() {
+        QTest::addColumn<int>("field"); // 0 to 11 the input row, 12 to 17 the name boxes, 18 the number
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("says");
+        const QString name1 = "The name box of compound 1";
+        QTest::newRow("Chinese character in a name")
+            << 12 << QString::fromUtf8("水") << QStringList{name1, QString::fromUtf8("\"水\""), "U+6C34"};
+        QTest::newRow("emoji in a symbol") << 1 << QString::fromUtf8("H2\xF0\x9F\x98\x80")
+                                           << QStringList{"The symbol box of compound 1", "U+1F600"};
+        QTest::newRow("Chinese character as the equation number")
+            << 18 << QString::fromUtf8("水") << QStringList{"The equation number box", "U+6C34"};
+        QTest::newRow("Greek letter in a coefficient")
+            << 6 << QString::fromUtf8("2α") << QStringList{"The coefficient box of compound 4", "U+03B1"};
+        QTest::newRow("pasted line break inside a name")
+            << 15 << "wa\nter" << QStringList{"The name box of compound 4", "line break"};
+        QTest::newRow("line break before a symbol")
+            << 7 << "\r\nH2O" << QStringList{"The symbol box of compound 4", "line break"};
+        QTest::newRow("line separator in a name")
+            << 13 << QString("oxy") + QChar(0x2028) + "gen" << QStringList{"compound 2", "line break"};
+        QTest::newRow("tab after a coefficient") << 2 << "1\t" << QStringList{"compound 2", "tab"};
+        QTest::newRow("bell in a symbol") << 3 << "O2\a" << QStringList{"compound 2", "U+0007"};
+        QTest::newRow("C1 control in the number")
+            << 18 << QString("7") + QChar(0x85) << QStringList{"The equation number box", "U+0085"};
+        QTest::newRow("three locants with commas")
+            << 12 << "1,2,3-trichloropropane" << QStringList{name1, "comma", "ethylene dibromide"};
+        QTest::newRow("one comma in a name") << 12 << "hydrogen, gas" << QStringList{name1, "comma"};
+        QTest::newRow("comma in a symbol")
+            << 1 << "H,2" << QStringList{"The symbol box of compound 1", "comma"};
+        QTest::newRow("comma in the number")
+            << 18 << "7,5" << QStringList{"The equation number box", "comma"};
+        QTest::newRow("double quote inside a name")
+            << 13 << "ox\"ygen" << QStringList{"The name box of compound 2", "double quote", "single quote"};
+        QTest::newRow("double quote opening the number")
+            << 18 << "\"1" << QStringList{"The equation number box", "double quote"};
+    }
+    void saveRefusesTextTheFilesCannotHold() {
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        QFETCH(QStringList, says);
+        type({"2", "H2", "1", "O2", "", "", "2", "H2O"}, {"hydrogen", "oxygen", "", "water"}, "7");
+        EditorTyped typed = view().typed;
+        if (field < 12)
+            typed.boxes[std::size_t(field)] = text;
+        else if (field < 18)
+            typed.names[std::size_t(field - 12)] = text;
+        else
+            typed.number = text;
+        m_session->setTyped(typed);
+        const QMap<QString, QByteArray> before = contents(*m_library);
+        const QString viewBefore = describe(view());
+        m_session->saveEquation();
+        QCOMPARE(m_messages.texts.size(), 1);
+        for (const QString &part : says)
+            QVERIFY2(m_messages.texts[0].contains(part), qPrintable(m_messages.texts[0]));
+        QCOMPARE(contents(*m_library), before);
+        QCOMPARE(describe(view()), viewBefore);
+    }
+
+    // A cell copied from a spreadsheet brings its line end; it is taken out and the rest is saved.
+    // The name box of a slot not in use is written nowhere, so it is not looked at.
+    void saveTakesOutTrailingLineEnds() {
+        type({"2\r\n", "H2\n", "1", "O2", "", "", "2", "H2O\r\n"},
+             {"hydrogen\n", "oxygen\r\n\r\n", QString::fromUtf8("水\n"), "water\r"}, "7\n");
+        m_session->saveEquation();
+        QCOMPARE(m_messages.texts, QStringList());
+        const QString title = "S7  hydrogen + oxygen ------> water";
+        QCOMPARE(m_library->read("S7  .dat"),
+                 LibraryFixture::record(title, {"2", "H2", "1", "O2", "", "", "2", "H2O"}));
+        QCOMPARE(m_library->read("names.txt"),
+                 kNames + lines({"H2", "hydrogen", "O2", "oxygen", "H2O", "water"}));
+        QCOMPARE(m_library->read("Synthesis.txt"), kSynthesis + lines({title}));
+        QCOMPARE(view().typed.boxes[1], QStringLiteral("H2"));
+        QCOMPARE(view().typed.names[1], QStringLiteral("oxygen"));
+    }
+
+    // Every operation that locks the library shows its boxes only once the lock is free again, so
+    // that a box left open keeps no other program from the folder.
+    void boxesWaitForTheLockToBeFree_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("Sort/Missing") << "sort" << 3;
+        QTest::newRow("Save refused for its key") << "save" << 1;
+        QTest::newRow("Delete from a missing list") << "delete" << 1;
+        QTest::newRow("Make Master without a list") << "master" << 1;
+    }
+    void boxesWaitForTheLockToBeFree() {
+        QFETCH(QString, operation);
+        QFETCH(int, boxes);
+        m_messages.lockFolder = m_library->folder().dir();
+        if (operation == "sort") {
+            m_session->sortNames();
+        } else if (operation == "save") {
+            saveWater("/x");
+        } else if (operation == "delete") {
+            m_session->selectGroup(EquationType::Replacement);
+            QFile::remove(m_library->path("Replacement.txt"));
+            m_session->deleteTitle();
+        } else {
+            QFile::remove(m_library->path("Organic.txt"));
+            m_session->makeMasterList();
+        }
+        QCOMPARE(m_messages.texts.size(), boxes);
+        QCOMPARE(m_messages.lockFree, QList<bool>(boxes, true));
     }
 
     void showNeedsASelection() {
@@ -453,8 +547,39 @@ private slots:
         QVERIFY(!view().nameBoxesShown);
         QCOMPARE(view().nameLabelShown, shownSlots({0, 1, 3}));
         QCOMPARE(view().nameLabels, (std::array<QString, 6>{"hydrogen", "oxygen", "", "water", "", ""}));
-        QCOMPARE(view().drawn, QStringList{"Balanced"});
+        QCOMPARE(view().drawn, (QStringList{"Pictures missing, drawn in their place: H2.bmp, 2.bmp, O2.bmp, "
+                                            "1.bmp, H2O.bmp",
+                                            "Balanced"}));
         QCOMPARE(m_state.CurrentEquation.coefficient, (std::array<double, 6>{2, 1, 0, 2, 0, 0}));
+    }
+
+    // The board draws a missing or unreadable picture from its symbol or coefficient; the report
+    // names each such file once, and says nothing when every picture is there.
+    void showNamesTheMissingPictures_data() {
+        QTest::addColumn<QStringList>("absent");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("every picture there") << QStringList() << "";
+        QTest::newRow("a formula picture") << QStringList{"O2.bmp"} << "O2.bmp";
+        QTest::newRow("a number picture used twice") << QStringList{"2.bmp"} << "2.bmp";
+        QTest::newRow("two of them") << QStringList{"H2O.bmp", "1.bmp"} << "1.bmp, H2O.bmp";
+        QTest::newRow("a file that is no picture") << QStringList{"H2.bmp=text"} << "H2.bmp";
+    }
+    void showNamesTheMissingPictures() {
+        QFETCH(QStringList, absent);
+        QFETCH(QString, line);
+        for (const QString file : {"1.bmp", "2.bmp", "H2.bmp", "O2.bmp", "H2O.bmp"}) {
+            if (absent.contains(file + "=text"))
+                m_library->write(file, "not a bitmap");
+            else if (!absent.contains(file))
+                QVERIFY(QImage(2, 2, QImage::Format_RGB32).save(m_library->path(file), "BMP"));
+        }
+        choose("S1  hydrogen + oxygen ------> water");
+        m_session->showEquation();
+        QVERIFY(m_messages.texts.isEmpty());
+        const QStringList report =
+            line.isEmpty() ? QStringList{"Balanced"}
+                           : QStringList{"Pictures missing, drawn in their place: " + line, "Balanced"};
+        QCOMPARE(view().drawn, report);
     }
 
     void showFailureKeepsWhatWasReached_data() {

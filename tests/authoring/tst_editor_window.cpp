@@ -86,7 +86,9 @@ private slots:
         m_library = std::make_unique<LibraryFixture>(editorLibrary());
         for (const QString symbol : {"H2", "O2", "H2O"})
             QVERIFY(renderFormulaPicture(symbol).save(m_library->path(symbol + ".bmp"), "BMP"));
-        QVERIFY(renderNumberPicture(2).save(m_library->path("2.bmp"), "BMP"));
+        for (int number : {1, 2})
+            QVERIFY(renderNumberPicture(number).save(m_library->path(QStringLiteral("%1.bmp").arg(number)),
+                                                     "BMP"));
         m_state = ProgramState();
         m_messages = RecordingMessages();
         m_navigator = RecordingNavigator();
@@ -229,7 +231,9 @@ private slots:
             QVERIFY2(box->isVisible() && box->fileName().isEmpty() && !box->picture().isNull(), picture);
         }
         QCOMPARE(placeOf("Picture2(0)").x(), Twips::px(5400));
-        QVERIFY(drawn().startsWith("The equation is not balanced"));
+        QCOMPARE(drawn().section(u'\n', 0, 0),
+                 QStringLiteral("Pictures missing, drawn in their place: Na.bmp, 4.bmp, Na2.bmp, 3.bmp"));
+        QVERIFY(drawn().section(u'\n', 1).startsWith("The equation is not balanced"));
     }
 
     void showWithoutSelectionOnlySays() {
@@ -273,6 +277,22 @@ private slots:
         QTest::keyClicks(sorted, "typed");
         click("cmdBlank2");
         QCOMPARE(text("Text6"), shown);
+    }
+
+    // The sorted names and the emptied number box are on screen under the count; the missing
+    // pictures arrive after the last box. No box waits with the library locked.
+    void sortMissingShowsItsListsInOrder() {
+        m_library->write("names.txt", "Xx\r\nunknown\r\nH2\r\nhydrogen\r\n");
+        type("Text3", "5");
+        QStringList seen;
+        m_messages.lockFolder = m_library->folder().dir();
+        m_messages.whileShown = [&](const QString &message) {
+            seen << message + " | " + text("Text3") + " | " + text("Text6").left(2) + " | " + text("Text5");
+        };
+        click("cmdCheckList");
+        QCOMPARE(seen, (QStringList{"2 |  | H2 | Text5", "done 1 |  | H2 | Text5", "done |  | H2 | Text5"}));
+        QCOMPARE(text("Text5"), QStringLiteral("end searchXx\nunknown\n"));
+        QCOMPARE(m_messages.lockFree, QList<bool>(3, true));
     }
 };
 

@@ -338,11 +338,103 @@ private slots:
     }
 
     void addPairAppendsToTheDataFolder() {
-        QVERIFY(m_session->addPair("H2O", "water, pure"));
+        QVERIFY(m_session->addPair("H2O", "pure water"));
         QVERIFY(m_session->addPair(" NaCl", "salt"));
-        QCOMPARE(dataFile("names.txt"), QByteArray("H2O\r\nwater, pure\r\n NaCl\r\nsalt\r\n"));
+        QCOMPARE(dataFile("names.txt"), QByteArray("H2O\r\npure water\r\n NaCl\r\nsalt\r\n"));
         QVERIFY(m_messages.texts.isEmpty());
         QVERIFY(!m_library->folder().exists("names.txt"));
+    }
+
+    // The names file is Windows-1252 and read field by field: a pair it cannot hold is refused,
+    // naming the box and the character, and nothing is written.
+    void addPairRefusesWhatTheNamesFileCannotHold_data() {
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("says");
+        QTest::newRow("Chinese character in the name")
+            << "H2O" << QString::fromUtf8("水")
+            << QStringList{"The Name box", QString::fromUtf8("\"水\""), "U+6C34"};
+        QTest::newRow("emoji as the symbol")
+            << QString::fromUtf8("\xF0\x9F\x98\x80") << "smile" << QStringList{"The Symbol box", "U+1F600"};
+        QTest::newRow("three locants with commas")
+            << "C3H5Cl3"
+            << "1,2,3-trichloropropane" << QStringList{"The Name box", "comma", "ethylene dibromide"};
+        QTest::newRow("comma in the symbol") << "H,2"
+                                             << "hydrogen" << QStringList{"The Symbol box", "comma"};
+        QTest::newRow("double quote in the name")
+            << "Xx"
+            << "\"x\" compound" << QStringList{"The Name box", "double quote", "single quote"};
+        QTest::newRow("line break inside the name")
+            << "H2O"
+            << "water\nice" << QStringList{"The Name box", "line break"};
+        QTest::newRow("tab in the symbol") << "H2\tO"
+                                           << "water" << QStringList{"The Symbol box", "tab"};
+    }
+    void addPairRefusesWhatTheNamesFileCannotHold() {
+        QFETCH(QString, symbol);
+        QFETCH(QString, name);
+        QFETCH(QStringList, says);
+        QVERIFY(!m_session->addPair(symbol, name));
+        QCOMPARE(m_messages.texts.size(), 1);
+        for (const QString &part : says)
+            QVERIFY2(m_messages.texts[0].contains(part), qPrintable(m_messages.texts[0]));
+        QVERIFY(!QFileInfo::exists(dataDir()));
+    }
+
+    // A cell copied from a spreadsheet brings its line end, which is taken out; a box holding only
+    // a line end is empty.
+    void addPairTakesOutTrailingLineEnds() {
+        QVERIFY(m_session->addPair("Xk\n", "xenokium\r\n"));
+        QCOMPARE(dataFile("names.txt"), QByteArray("Xk\r\nxenokium\r\n"));
+        QVERIFY(!m_session->addPair("\r\n", "water"));
+        QCOMPARE(m_messages.texts, QStringList{"Input the information"});
+        QCOMPARE(dataFile("names.txt"), QByteArray("Xk\r\nxenokium\r\n"));
+    }
+
+    // Every operation that locks the library shows its boxes only once the lock is free again, so
+    // that a box left open keeps no other program from the folder. The lists still change before
+    // the box that follows them.
+    void boxesWaitForTheLockToBeFree_data() {
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("Sort by name") << 0 << QStringList{"2"};
+        QTest::newRow("Sort by symbol, refused") << 1 << QStringList{"odd"};
+        QTest::newRow("Find Duplicates") << 2 << QStringList{"2", "done"};
+        QTest::newRow("Check Symbols") << 3 << QStringList{"done"};
+        QTest::newRow("Sort/duplicates/symbol") << 4 << QStringList{"2", "done 1", "finished search **\""};
+        QTest::newRow("Make Master") << 5 << QStringList{"2"};
+        QTest::newRow("Make Master 2 without a list") << 6 << QStringList{"Organic.txt"};
+        QTest::newRow("Restore Name BAK") << 7 << QStringList{"File restored"};
+    }
+    void boxesWaitForTheLockToBeFree() {
+        QFETCH(int, operation);
+        QFETCH(QStringList, shown);
+        m_library->write("names.txt", names("X=ex;A=ay"));
+        m_library->write("sorted.txt", names("A=ay;X=ex"));
+        m_library->write("names.bak", names("B=bee"));
+        writeLists({{"Synthesis.txt", "S1  a\r\n"}, {"Organic.txt", "C1  b\r\n"}});
+        if (operation == 1)
+            m_library->write("names.txt", "odd\r\n");
+        if (operation == 6)
+            QFile::remove(m_library->path("Organic.txt"));
+        QStringList listed;
+        m_messages.whileShown = [&](const QString &) { listed << m_session->listText(); };
+        m_messages.lockFolder = m_library->folder().dir();
+        const std::function<void()> operations[] = {[this] { m_session->sortNamesFile(NamesKey::Name); },
+                                                    [this] { m_session->sortNamesFile(NamesKey::Symbol); },
+                                                    [this] { m_session->findDuplicates(); },
+                                                    [this] { m_session->checkSymbols(); },
+                                                    [this] { m_session->sortDropRepeatsAndCheckPictures(); },
+                                                    [this] { m_session->makeMaster(); },
+                                                    [this] { m_session->makeMasterWithoutSeparators(); },
+                                                    [this] { m_session->restoreNameBackup(); }};
+        operations[operation]();
+        QCOMPARE(m_messages.texts.size(), shown.size());
+        for (int i = 0; i < shown.size(); ++i)
+            QVERIFY2(m_messages.texts[i].contains(shown[i]), qPrintable(m_messages.texts[i]));
+        QCOMPARE(m_messages.lockFree, QList<bool>(shown.size(), true));
+        if (operation == 4)
+            QCOMPARE(listed.first(), "A" + kEleven + "ay\r\nX" + kEleven + "ex\r\n");
     }
 
     void makeMasterOnFiveEmptyLists() {
