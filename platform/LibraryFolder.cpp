@@ -3,6 +3,7 @@
 #include "library/Cp1252.h"
 #include "library/PortableFileName.h"
 #include "platform/AtomicFile.h"
+#include "platform/BriefRefusal.h"
 #include "platform/FilePaths.h"
 
 #include <QDir>
@@ -10,7 +11,7 @@
 #include <QFileInfo>
 #include <QHash>
 
-#include <algorithm>
+#include <utility>
 
 namespace {
 // This program's writes, by real path: see FileState.
@@ -178,8 +179,9 @@ Result<QByteArray> LibraryFolder::readBytesAt(const QString &name, const QString
         // one that grows past that while it is read is refused as well.
         const auto tooLarge = [&](qint64 size) {
             return Result<QByteArray>::failure(
-                QStringLiteral("The file \"%1\" in the library folder %2 holds %3 MB, far more than any library "
-                               "file (at most %4 MB), so it was not read. Replace it with the right file.")
+                QStringLiteral(
+                    "The file \"%1\" in the library folder %2 holds %3 MB, far more than any library "
+                    "file (at most %4 MB), so it was not read. Replace it with the right file.")
                     .arg(name, folder())
                     .arg(size / (1024 * 1024))
                     .arg(kLargestTextFile / (1024 * 1024)));
@@ -197,16 +199,18 @@ Result<QByteArray> LibraryFolder::readBytesAt(const QString &name, const QString
         }
         if (got < 0 || file.error() != QFileDevice::NoError)
             return Result<QByteArray>::failure(
-                QStringLiteral("The file \"%1\" in the library folder %2 could not be read to its end (%3), so "
-                               "none of it was used. Check the drive and try again.")
+                QStringLiteral(
+                    "The file \"%1\" in the library folder %2 could not be read to its end (%3), so "
+                    "none of it was used. Check the drive and try again.")
                     .arg(name, folder(), file.errorString()));
         file.close();
         if (stamp() == before)
             return bytes;
         if (attempt == 2)
             return Result<QByteArray>::failure(
-                QStringLiteral("The file \"%1\" in the library folder %2 changed while it was read, so none of "
-                               "it was used. Another program may be writing it: wait a moment and try again.")
+                QStringLiteral(
+                    "The file \"%1\" in the library folder %2 changed while it was read, so none of "
+                    "it was used. Another program may be writing it: wait a moment and try again.")
                     .arg(name, folder()));
     }
 }
@@ -261,7 +265,7 @@ Status LibraryFolder::remove(const QString &name) const {
     if (!path.ok())
         return Status::failure(path.error());
     QFile file(path.value());
-    if (!file.exists() || file.remove())
+    if (BriefRefusal::retried([&file] { return !file.exists() || file.remove(); }))
         return Status::success();
     return Status::failure(QStringLiteral("The file \"%1\" in %2 could not be deleted (%3).")
                                .arg(name, QDir::toNativeSeparators(m_dir), file.errorString()));

@@ -1,5 +1,6 @@
 #include "platform/LibraryLock.h"
 
+#include "platform/BriefRefusal.h"
 #include "platform/ChangeJournal.h"
 #include "platform/LibraryFolder.h"
 #include "platform/LockNote.h"
@@ -13,8 +14,6 @@
 #include <QRandomGenerator>
 #include <QThread>
 
-#include <functional>
-
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <sys/stat.h>
@@ -27,9 +26,6 @@ const QString kOldRemovalLock = QStringLiteral(".rmlock");
 // Between two looks at a lock held by another program: short and even, so that each waiting
 // program gets its turn while a busy neighbour saves again and again.
 constexpr int kPauseMs = 20;
-// How long a release retries what a file server refuses for a moment (a file of the lock that
-// another computer has open just then).
-constexpr int kRetryMs = 2000;
 // A note is a few short lines; anything longer is not one.
 constexpr qint64 kLargestNote = 4096;
 
@@ -48,16 +44,6 @@ Made makeFolder(const QString &path) {
     const QFileInfo entry(path);
     return entry.exists() || entry.isSymLink() ? Made::Exists : Made::Failed;
 #endif
-}
-
-bool retried(const std::function<bool()> &step) {
-    const QDeadlineTimer deadline(kRetryMs);
-    while (!step()) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(kPauseMs);
-    }
-    return true;
 }
 
 // Opened, read and closed at once.
@@ -79,13 +65,16 @@ QString asideName(const QString &path) {
 // while another computer reads the note.
 void removeAside(const QString &path) {
     if (!QFileInfo(path).isDir()) {
-        retried([&] { return QFile::remove(path) || !QFileInfo::exists(path); });
+        BriefRefusal::retried([&] { return QFile::remove(path) || !QFileInfo::exists(path); });
         return;
     }
     const QDir folder(path);
-    for (const QString &name : folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
-        retried([&] { return QFile::remove(folder.filePath(name)) || !QFileInfo::exists(folder.filePath(name)); });
-    retried([&] { return QDir().rmdir(path); });
+    for (const QString &name :
+         folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+        BriefRefusal::retried([&] {
+            return QFile::remove(folder.filePath(name)) || !QFileInfo::exists(folder.filePath(name));
+        });
+    BriefRefusal::retried([&] { return QDir().rmdir(path); });
 }
 
 qint64 ageMs(const QFileInfo &entry) {
@@ -142,11 +131,12 @@ Status LibraryLock::take(const LibraryFolder &folder) {
                 continue;
         }
         if (deadline.hasExpired())
-            return uncleared.ok() ? Status::failure(QStringLiteral("The library folder %1 is being changed by "
-                                                                   "%2, so nothing was written. Wait a moment "
-                                                                   "and try again.")
-                                                        .arg(place(), holder))
-                                  : uncleared;
+            return uncleared.ok()
+                       ? Status::failure(QStringLiteral("The library folder %1 is being changed by "
+                                                        "%2, so nothing was written. Wait a moment "
+                                                        "and try again.")
+                                             .arg(place(), holder))
+                       : uncleared;
         QThread::msleep(kPauseMs);
     }
 }
@@ -155,7 +145,8 @@ Status LibraryLock::take(const LibraryFolder &folder) {
 Status LibraryLock::putNote() {
     const QByteArray note = LockNote::ofThisProgram();
     QFile file(QDir(m_path).filePath(kNoteName));
-    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.write(note) == note.size() && file.flush()) {
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.write(note) == note.size() &&
+        file.flush()) {
         file.close();
         m_note = note;
         return Status::success();
@@ -164,10 +155,11 @@ Status LibraryLock::putNote() {
     file.close();
     file.remove();
     QDir().rmdir(m_path);
-    return Status::failure(QStringLiteral("Nothing was written: the lock \"%1\" could not be made in the folder %2 "
-                                          "(%3). Check that the drive is not full and is still connected, and "
-                                          "try again.")
-                               .arg(kFileName, place(), reason));
+    return Status::failure(
+        QStringLiteral("Nothing was written: the lock \"%1\" could not be made in the folder %2 "
+                       "(%3). Check that the drive is not full and is still connected, and "
+                       "try again.")
+            .arg(kFileName, place(), reason));
 }
 
 LibraryLock::Found LibraryLock::look() {
@@ -186,8 +178,9 @@ LibraryLock::Found LibraryLock::look() {
     if (ageMs(dated) <= kStaleAfterMs && !holder.holderIsGone())
         return found;
     // Only the note is ours to remove; a folder with anything else in it is someone's folder.
-    if (isFolder && QDir(m_path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System) !=
-                        (note.exists() ? QStringList{kNoteName} : QStringList{}))
+    if (isFolder &&
+        QDir(m_path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System) !=
+            (note.exists() ? QStringList{kNoteName} : QStringList{}))
         found.kind = Found::Kind::Foreign;
     else
         found.kind = Found::Kind::Stale;
@@ -198,10 +191,8 @@ QByteArray LibraryLock::noteAt(const QString &path, bool exists) {
     if (!exists)
         return {};
     const QFileInfo file(path);
-    const QString stamp = QStringLiteral("%1 %2 %3")
-                              .arg(path)
-                              .arg(file.size())
-                              .arg(file.lastModified().toMSecsSinceEpoch());
+    const QString stamp =
+        QStringLiteral("%1 %2 %3").arg(path).arg(file.size()).arg(file.lastModified().toMSecsSinceEpoch());
     if (stamp != m_seenStamp) {
         m_seenNote = smallFile(path);
         m_seenStamp = stamp;
@@ -214,9 +205,10 @@ QByteArray LibraryLock::noteAt(const QString &path, bool exists) {
 // left behind, not one that another program took in the meantime (which is put back).
 Status LibraryLock::clear(const Found &found) {
     const auto refused = [&](const QString &what) {
-        return Status::failure(QStringLiteral("Nothing was written: \"%1\" in the library folder %2 is %3, but it "
-                                              "could not be removed. Delete \"%1\" from the folder and try again.")
-                                   .arg(kFileName, place(), what));
+        return Status::failure(
+            QStringLiteral("Nothing was written: \"%1\" in the library folder %2 is %3, but it "
+                           "could not be removed. Delete \"%1\" from the folder and try again.")
+                .arg(kFileName, place(), what));
     };
     switch (found.kind) {
     case Found::Kind::Link:
@@ -225,9 +217,10 @@ Status LibraryLock::clear(const Found &found) {
         return refused(QStringLiteral("a link, not a lock"));
     case Found::Kind::Foreign:
         return Status::failure(
-            QStringLiteral("Nothing was written: the library folder %1 holds a folder \"%2\" with other files in "
-                           "it, where this program keeps its lock. Move that folder out of the library folder and "
-                           "try again.")
+            QStringLiteral(
+                "Nothing was written: the library folder %1 holds a folder \"%2\" with other files in "
+                "it, where this program keeps its lock. Move that folder out of the library folder and "
+                "try again.")
                 .arg(place(), kFileName));
     default:
         break;
@@ -238,7 +231,8 @@ Status LibraryLock::clear(const Found &found) {
             return Status::success(); // another program cleared it first
         return refused(QStringLiteral("a lock left behind by %1").arg(found.holder));
     }
-    if (QByteArray moved = smallFile(found.isFolder ? QDir(aside).filePath(kNoteName) : aside); moved != found.note) {
+    if (QByteArray moved = smallFile(found.isFolder ? QDir(aside).filePath(kNoteName) : aside);
+        moved != found.note) {
         QDir().rename(aside, m_path);
         return Status::success();
     }
@@ -271,5 +265,5 @@ void LibraryLock::release() {
     if (smallFile(note) != m_note)
         return;
     const QString aside = asideName(m_path);
-    removeAside(retried([&] { return QDir().rename(m_path, aside); }) ? aside : m_path);
+    removeAside(BriefRefusal::retried([&] { return QDir().rename(m_path, aside); }) ? aside : m_path);
 }

@@ -193,7 +193,8 @@ private slots:
             QVERIFY(QDir(folder).mkdir(lock));
             makeOld(folder + '/' + lock);
         }) << QString();
-        QTest::newRow("lock of an ended program on this computer") << std::function([=](const QString &folder) {
+        QTest::newRow("lock of an ended program on this computer")
+            << std::function([=](const QString &folder) {
             QVERIFY(QDir(folder).mkdir(lock));
             put(folder + '/' + lock + "/holder.txt", note(endedProcess(), QSysInfo::machineHostName()));
         }) << QString();
@@ -206,7 +207,8 @@ private slots:
             QVERIFY(QDir(folder).mkdir(lock));
             put(folder + '/' + lock + "/holder.txt", note(1, "room-3"));
         }) << "being changed by quorvane (process 1 on the computer \"room-3\"), so nothing was written";
-        QTest::newRow("older version's lock file of an ended program") << std::function([=](const QString &folder) {
+        QTest::newRow("older version's lock file of an ended program")
+            << std::function([=](const QString &folder) {
             put(folder + '/' + lock, note(endedProcess(), QSysInfo::machineHostName()));
         }) << QString();
         QTest::newRow("older version's lock file and its .rmlock, a minute old")

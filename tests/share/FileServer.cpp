@@ -127,11 +127,14 @@ QString FileServer::start() {
     const QString problem = writeConfiguration();
     if (!problem.isEmpty())
         return problem;
-    m_smbd = started(program("smbd"),
-                     {"--foreground", "--no-process-group", "--debug-stdout", "--configfile", scratch("smb.conf")},
-                     scratch("smbd.log"));
+    m_smbd =
+        started(program("smbd"),
+                {"--foreground", "--no-process-group", "--debug-stdout", "--configfile", scratch("smb.conf")},
+                scratch("smbd.log"));
     if (!waitFor([this] { return listening(m_port); }))
-        return QStringLiteral("smbd did not start listening on 127.0.0.1:%1 (see %2)").arg(m_port).arg(scratch("smbd.log"));
+        return QStringLiteral("smbd did not start listening on 127.0.0.1:%1 (see %2)")
+            .arg(m_port)
+            .arg(scratch("smbd.log"));
     // smbnetfs reaches a server at another port than SMB's own as the host "127.0.0.1:port".
     for (int mount = 0; mount < 2; ++mount) {
         const QString point = scratch(QStringLiteral("mount%1").arg(mount));
@@ -142,7 +145,8 @@ QString FileServer::start() {
                                         ",log_file=" + scratch(QStringLiteral("smbnetfs%1.log").arg(mount))},
                                    scratch(QStringLiteral("smbnetfs%1.out").arg(mount))));
         if (!waitFor([&] { return QFileInfo(mounted(mount)).isDir(); }))
-            return QStringLiteral("the share could not be mounted at %1 (see %2)").arg(point, scratch("smbnetfs*"));
+            return QStringLiteral("the share could not be mounted at %1 (see %2)")
+                .arg(point, scratch("smbnetfs*"));
     }
     return {};
 }

@@ -41,10 +41,10 @@ private slots:
         QTest::addColumn<Writer>("first");
         QTest::addColumn<Writer>("second");
         const QString count = QString::number(kSaves);
-        QTest::newRow("Saves against Saves") << Writer{{"saves", "100", count}, 0}
-                                             << Writer{{"saves", "200", count}, 1};
-        QTest::newRow("Saves against Self Test's Start") << Writer{{"saves", "100", count}, 0}
-                                                         << Writer{{"starts", count}, 1};
+        QTest::newRow("Saves against Saves")
+            << Writer{{"saves", "100", count}, 0} << Writer{{"saves", "200", count}, 1};
+        QTest::newRow("Saves against Self Test's Start")
+            << Writer{{"saves", "100", count}, 0} << Writer{{"starts", count}, 1};
     }
     void twoComputersWriteAtOnce() {
         QFETCH(Writer, first);
@@ -73,7 +73,8 @@ private slots:
                 process->kill();
             QVERIFY2(ended, "a writer is stuck");
             QCOMPARE(process->exitCode(), 0);
-            for (const QString &line : QString::fromUtf8(process->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+            for (const QString &line :
+                 QString::fromUtf8(process->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
                 const qsizetype tab = line.indexOf('\t');
                 if (tab < 0) {
                     told.append(line); // a Start that was refused
@@ -89,7 +90,8 @@ private slots:
         for (const QString &text : told)
             QVERIFY2(text.contains("is being changed by"), qPrintable(text));
         QVERIFY2(!saved.isEmpty(), "no Save was done");
-        QCOMPARE(saved.size() + refused.size(), first.arguments[0] == second.arguments[0] ? 2 * kSaves : kSaves);
+        QCOMPARE(saved.size() + refused.size(),
+                 first.arguments[0] == second.arguments[0] ? 2 * kSaves : kSaves);
         ClassroomWriters::checkFolder(served, saved, refused);
     }
 
