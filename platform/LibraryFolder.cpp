@@ -3,6 +3,7 @@
 #include "library/Cp1252.h"
 #include "library/PortableFileName.h"
 #include "platform/AtomicFile.h"
+#include "platform/BriefRefusal.h"
 #include "platform/FilePaths.h"
 
 #include <QDir>
@@ -10,7 +11,7 @@
 #include <QFileInfo>
 #include <QHash>
 
-#include <algorithm>
+#include <utility>
 
 namespace {
 // This program's writes, by real path: see FileState.
@@ -168,37 +169,64 @@ Result<QByteArray> LibraryFolder::readBytes(const QString &name) const {
     return readBytesAt(name, path.value());
 }
 
+// Read to its end whatever size the system gave: a network client may give the size it was told a
+// moment ago and stop reading there, though the file has since grown. That, like a change that
+// another program makes to the file while it is read, shows as a size or time that differs after
+// the read from before it; the file is then read once more, and refused if it changes again.
 Result<QByteArray> LibraryFolder::readBytesAt(const QString &name, const QString &path) const {
     const auto folder = [this] { return described(); };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return Result<QByteArray>::failure(
-            QStringLiteral("The file \"%1\" is missing from %2 or cannot be read. %3")
-                .arg(name, folder(),
-                     m_kind == Kind::Library
-                         ? QStringLiteral("Restore it from the program's library and try again.")
-                         : QStringLiteral("Check that it is there and can be read, and try again.")));
-    // Measured before reading: the whole file is held in memory, and read in one piece.
-    const qint64 size = file.size();
-    if (size > kLargestTextFile)
-        return Result<QByteArray>::failure(
-            QStringLiteral("The file \"%1\" in %2 holds %3 MB, far more than any library "
-                           "file (at most %4 MB), so it was not read. Replace it with the right file.")
-                .arg(name, folder())
-                .arg(size / (1024 * 1024))
-                .arg(kLargestTextFile / (1024 * 1024)));
-    // One byte more than measured is asked for, so the read meets the file's end (or its error) at once.
-    QByteArray bytes(size + 1, Qt::Uninitialized);
-    const qint64 read = file.read(bytes.data(), size + 1);
-    bytes.truncate(std::max<qint64>(read, 0));
-    if (read > size) // grown since it was measured
-        bytes += file.readAll();
-    if (read < size || file.error() != QFileDevice::NoError)
-        return Result<QByteArray>::failure(
-            QStringLiteral("The file \"%1\" in %2 could not be read to its end (%3), so "
-                           "none of it was used. Check the drive and try again.")
-                .arg(name, folder(), file.errorString()));
-    return bytes;
+    const auto stamp = [&path] {
+        const QFileInfo info(path);
+        return std::pair(info.size(), info.lastModified());
+    };
+    for (int attempt = 1;; ++attempt) {
+        const auto before = stamp();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            return Result<QByteArray>::failure(
+                QStringLiteral("The file \"%1\" is missing from %2 or cannot be read. %3")
+                    .arg(name, folder(),
+                         m_kind == Kind::Library
+                             ? QStringLiteral("Restore it from the program's library and try again.")
+                             : QStringLiteral("Check that it is there and can be read, and try again.")));
+        // The whole file is held in memory: one larger than any library file is refused unread, and
+        // one that grows past that while it is read is refused as well.
+        const auto tooLarge = [&](qint64 size) {
+            return Result<QByteArray>::failure(
+                QStringLiteral(
+                    "The file \"%1\" in %2 holds %3 MB, far more than any library "
+                    "file (at most %4 MB), so it was not read. Replace it with the right file.")
+                    .arg(name, folder())
+                    .arg(size / (1024 * 1024))
+                    .arg(kLargestTextFile / (1024 * 1024)));
+        };
+        if (file.size() > kLargestTextFile)
+            return tooLarge(file.size());
+        QByteArray bytes;
+        bytes.reserve(file.size() + 1);
+        char chunk[65536];
+        qint64 got = 0;
+        while ((got = file.read(chunk, sizeof chunk)) > 0) {
+            bytes.append(chunk, got);
+            if (bytes.size() > kLargestTextFile)
+                return tooLarge(bytes.size());
+        }
+        if (got < 0 || file.error() != QFileDevice::NoError)
+            return Result<QByteArray>::failure(
+                QStringLiteral(
+                    "The file \"%1\" in %2 could not be read to its end (%3), so "
+                    "none of it was used. Check the drive and try again.")
+                    .arg(name, folder(), file.errorString()));
+        file.close();
+        if (stamp() == before)
+            return bytes;
+        if (attempt == 2)
+            return Result<QByteArray>::failure(
+                QStringLiteral(
+                    "The file \"%1\" in %2 changed while it was read, so none of "
+                    "it was used. Another program may be writing it: wait a moment and try again.")
+                    .arg(name, folder()));
+    }
 }
 
 Status LibraryFolder::writeLines(const QString &name, const QStringList &lines) const {
@@ -251,7 +279,7 @@ Status LibraryFolder::remove(const QString &name) const {
     if (!path.ok())
         return Status::failure(path.error());
     QFile file(path.value());
-    if (!file.exists() || file.remove())
+    if (BriefRefusal::retried([&file] { return !file.exists() || file.remove(); }))
         return Status::success();
     return Status::failure(QStringLiteral("The file \"%1\" in %2 could not be deleted (%3).")
                                .arg(name, QDir::toNativeSeparators(m_dir), file.errorString()));

@@ -1,12 +1,5 @@
-#include "authoring/EditorSession.h"
-#include "library/EquationLibrary.h"
-#include "library/EquationTitle.h"
-#include "library/LineReader.h"
-#include "library/ProgramState.h"
 #include "platform/LibraryLock.h"
-#include "platform/RandomSource.h"
-#include "selftest/SelfTestSession.h"
-#include "tests/support/ChildProcess.h"
+#include "tests/support/ClassroomWriters.h"
 #include "tests/support/LibraryFixture.h"
 #include "tests/support/RecordingMessages.h"
 #include "utilities/UtilitySession.h"
@@ -14,68 +7,34 @@
 #include <QtTest>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 // Programs sharing one library folder (a class on a network drive), each a process of its own.
 
 namespace {
-const QMap<QString, QByteArray> kLibrary{{"Synthesis.txt", "S1  hydrogen + oxygen ------> water\r\n"},
-                                         {"Decomposition.txt", "D1  water ------> hydrogen + oxygen\r\n"},
-                                         {"Replacement.txt", ""},
-                                         {"Ionic.txt", ""},
-                                         {"Organic.txt", ""},
-                                         {"names.txt", "H2\r\nhydrogen\r\n"},
-                                         {"inventory.txt", "S1  \r\n"}};
+using namespace ClassroomWriters;
 
-// Saves `count` equations A + B -> AB, each with a number, symbols and names of its own, with a
-// short pause after each, as people at a class's computers would save.
-QStringList saveEquations(const LibraryFolder &folder, int firstNumber, int count) {
-    ProgramState state;
-    RecordingMessages messages;
-    EditorSession session(state, folder, messages);
-    session.open();
-    for (int i = 0; i < count; ++i) {
-        const QString number = QString::number(firstNumber + i);
-        EditorTyped typed = session.view().typed;
-        typed.boxes = {"1", "A" + number, "1", "B" + number, "", "", "1", "AB" + number, "", "", "", ""};
-        typed.names = {"a" + number, "b" + number, "", "ab" + number, "", ""};
-        typed.number = number;
-        session.setTyped(typed);
-        session.saveEquation();
-        QThread::msleep(2);
-    }
-    return messages.texts;
-}
-
-QStringList startSelfTests(const LibraryFolder &folder, int count) {
-    QStringList problems;
-    for (int i = 0; i < count; ++i) {
-        ProgramState state;
-        ClockSeededRandom random;
-        SelfTestSession session(state, folder, random);
-        session.open();
-        const Status started = session.start();
-        if (!started.ok())
-            problems.append(started.error());
-        QThread::msleep(2);
-    }
-    return problems;
-}
+// Which program holds the lock: this version, or an older one that kept a QLockFile.
+enum class Holder { ThisVersion, OlderVersion };
 
 // A process that holds the folder's lock until it is killed.
 class LockHolder {
 public:
-    explicit LockHolder(const QString &folder) {
+    LockHolder(const QString &folder, Holder holder) {
         int ready[2];
         QVERIFY(pipe(ready) == 0);
         m_pid = fork();
         if (m_pid == 0) {
+            if (holder == Holder::ThisVersion) {
+                const LibraryLock lock{LibraryFolder(folder)};
+                signalAndWait(ready[1]);
+            }
             QLockFile lock(folder + u'/' + LibraryLock::kFileName);
             lock.lock();
-            [[maybe_unused]] const ssize_t told = write(ready[1], "1", 1);
-            for (;;)
-                pause();
+            signalAndWait(ready[1]);
         }
         char byte = 0;
         QVERIFY(read(ready[0], &byte, 1) == 1);
@@ -93,13 +52,39 @@ public:
     }
 
 private:
+    [[noreturn]] static void signalAndWait(int ready) {
+        [[maybe_unused]] const ssize_t told = write(ready, "1", 1);
+        for (;;)
+            pause();
+    }
+
     pid_t m_pid = 0;
 };
 
-int occurrences(const QStringList &lines, const QString &line) {
-    return static_cast<int>(lines.count(line));
+// The process id of a program that has ended.
+qint64 endedProcess() {
+    const pid_t pid = fork();
+    if (pid == 0)
+        _exit(0);
+    waitpid(pid, nullptr, 0);
+    return pid;
 }
+
+// A lock's note, or an older version's lock file, as that program wrote it.
+QByteArray note(qint64 pid, const QString &computer) {
+    return QByteArray::number(pid) + "\nquorvane\n" + computer.toUtf8() + "\n2026-12-16T08:00:00.000Z\n";
+}
+
+void makeOld(const QString &path) {
+    const timespec minuteAgo{time(nullptr) - 60, 0};
+    const timespec times[2]{minuteAgo, minuteAgo};
+    QVERIFY(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Holder)
+Q_DECLARE_METATYPE(std::function<void(const QString &)>)
 
 class SharedFolderTest : public QObject {
     Q_OBJECT
@@ -109,7 +94,7 @@ private slots:
     // entry is in the names file, the inventory and the list exactly once, and the master list is
     // always whole.
     void concurrentSavesAndStartsLoseNothing() {
-        const LibraryFixture library(kLibrary);
+        const LibraryFixture library(ClassroomWriters::library());
         constexpr int kEach = 40;
         const QList<std::function<QStringList()>> programs{
             [&] { return saveEquations(library.folder(), 100, kEach); },
@@ -122,7 +107,7 @@ private slots:
             if (pid == 0) {
                 QFile report(reports.filePath(QString::number(i)));
                 if (report.open(QIODevice::WriteOnly))
-                    report.write(programs[i]().join('\n').toUtf8());
+                    report.write(programs[i]().filter(QRegularExpression(".")).join('\n').toUtf8());
                 report.close();
                 _exit(0);
             }
@@ -140,44 +125,28 @@ private slots:
             QVERIFY2(told.isEmpty(), told.constData());
         }
 
-        const QStringList names = LineReader::allLines(QString::fromLatin1(library.read("names.txt")));
-        const QStringList inventory =
-            LineReader::allLines(QString::fromLatin1(library.read("inventory.txt")));
-        const QStringList list = LineReader::allLines(QString::fromLatin1(library.read("Synthesis.txt")));
-        QCOMPARE(names.size(), 2 + 2 * kEach * 6);
-        QCOMPARE(inventory.size(), 1 + 2 * kEach);
-        QCOMPARE(list.size(), 1 + 2 * kEach);
+        QList<int> saved;
         for (int first : {100, 200})
-            for (int i = 0; i < kEach; ++i) {
-                const QString number = QString::number(first + i);
-                const QString title =
-                    "S" + number + "  a" + number + " + b" + number + " ------> ab" + number;
-                QCOMPARE(occurrences(names, "A" + number), 1);
-                QCOMPARE(occurrences(names, "a" + number), 1);
-                QCOMPARE(occurrences(names, "ab" + number), 1);
-                QCOMPARE(occurrences(list, title), 1);
-                QCOMPARE(occurrences(inventory, EquationKey(title)), 1);
-                QVERIFY(library.folder().exists(recordFileName(EquationKey(title))));
-            }
-        // Whatever moment the last Start saw, its master list is the five lists as they were then.
-        const QStringList master = LineReader::allLines(QString::fromLatin1(library.read("Master.txt")));
-        QVERIFY(master.size() >= 2);
-        QCOMPARE(master.mid(0, master.size() - 1), list.mid(0, master.size() - 1));
-        QCOMPARE(master.last(), QStringLiteral("D1  water ------> hydrogen + oxygen"));
-        QCOMPARE(QDir(library.folder().dir()).entryList({"Quorvane.*"}), QStringList());
+            for (int i = 0; i < kEach; ++i)
+                saved.append(first + i);
+        checkFolder(library.folder(), saved, {});
     }
 
     // While another program holds the lock, an operation waits a few seconds, then writes nothing
-    // and says who holds the lock; once that program is gone, its lock is taken over.
+    // and says who holds the lock; once that program is gone, its lock is taken over. An older
+    // version's lock file is waited on and taken over alike.
     void heldLockStopsEveryWriterAndSaysWho_data() {
         QTest::addColumn<int>("writer");
-        QTest::newRow("editor Save") << 0;
-        QTest::newRow("Self Test Start") << 1;
-        QTest::newRow("utility Find Duplicates") << 2;
+        QTest::addColumn<Holder>("holder");
+        QTest::newRow("editor Save") << 0 << Holder::ThisVersion;
+        QTest::newRow("Self Test Start") << 1 << Holder::ThisVersion;
+        QTest::newRow("utility Find Duplicates") << 2 << Holder::ThisVersion;
+        QTest::newRow("editor Save, an older version holding") << 0 << Holder::OlderVersion;
     }
     void heldLockStopsEveryWriterAndSaysWho() {
         QFETCH(int, writer);
-        const LibraryFixture library(kLibrary);
+        QFETCH(Holder, holder);
+        const LibraryFixture library(ClassroomWriters::library());
         QTemporaryDir data;
         const auto write = [&]() -> QStringList {
             if (writer == 0)
@@ -188,7 +157,7 @@ private slots:
             UtilitySession(library.folder(), FixedDataFolder(data.path()), messages).findDuplicates();
             return messages.texts;
         };
-        LockHolder holder(library.folder().dir());
+        LockHolder holding(library.folder().dir(), holder);
         const QByteArray before = library.read("names.txt") + library.read("Synthesis.txt");
 
         QElapsedTimer waited;
@@ -196,15 +165,98 @@ private slots:
         const QStringList told = write();
         QVERIFY(waited.elapsed() >= LibraryLock::kWaitMs);
         QCOMPARE(told.size(), 1);
-        for (const QString &who : {QString::number(holder.pid()), QSysInfo::machineHostName(),
+        for (const QString &who : {QString::number(holding.pid()), QSysInfo::machineHostName(),
                                    QStringLiteral("tst_shared_folder")})
             QVERIFY2(told[0].contains(who), qPrintable(told[0]));
         QVERIFY2(told[0].contains("nothing was written"), qPrintable(told[0]));
         QCOMPARE(library.read("names.txt") + library.read("Synthesis.txt"), before);
         QVERIFY(!library.folder().exists("Master.txt"));
 
-        holder.end();
+        holding.end();
         QCOMPARE(write().filter("being changed"), QStringList());
+        QCOMPARE(QDir(library.folder().dir()).entryList({"Quorvane.*"}), QStringList());
+    }
+
+    // What lies where the lock goes and plainly is no live lock is cleared at once, and the Save
+    // is done; a lock that looks live is waited on; what cannot be cleared is named, with what to
+    // do, and kept.
+    void leftoverLockIsClearedOrNamed_data() {
+        QTest::addColumn<std::function<void(const QString &)>>("leave");
+        QTest::addColumn<QString>("told"); // empty: the Save is done at once and the leftover is gone
+        const QString lock = LibraryLock::kFileName;
+        const auto put = [](const QString &path, const QByteArray &content) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        };
+        QTest::newRow("empty folder, a minute old") << std::function([=](const QString &folder) {
+            QVERIFY(QDir(folder).mkdir(lock));
+            makeOld(folder + '/' + lock);
+        }) << QString();
+        QTest::newRow("lock of an ended program on this computer")
+            << std::function([=](const QString &folder) {
+            QVERIFY(QDir(folder).mkdir(lock));
+            put(folder + '/' + lock + "/holder.txt", note(endedProcess(), QSysInfo::machineHostName()));
+        }) << QString();
+        QTest::newRow("lock of another computer, a minute old") << std::function([=](const QString &folder) {
+            QVERIFY(QDir(folder).mkdir(lock));
+            put(folder + '/' + lock + "/holder.txt", note(1, "room-3"));
+            makeOld(folder + '/' + lock + "/holder.txt");
+        }) << QString();
+        QTest::newRow("lock of another computer, just taken") << std::function([=](const QString &folder) {
+            QVERIFY(QDir(folder).mkdir(lock));
+            put(folder + '/' + lock + "/holder.txt", note(1, "room-3"));
+        }) << "being changed by quorvane (process 1 on the computer \"room-3\"), so nothing was written";
+        QTest::newRow("older version's lock file of an ended program")
+            << std::function([=](const QString &folder) {
+            put(folder + '/' + lock, note(endedProcess(), QSysInfo::machineHostName()));
+        }) << QString();
+        QTest::newRow("older version's lock file and its .rmlock, a minute old")
+            << std::function([=](const QString &folder) {
+                   put(folder + '/' + lock, note(1, "room-3"));
+                   put(folder + '/' + lock + ".rmlock", note(1, "room-3"));
+                   makeOld(folder + '/' + lock);
+                   makeOld(folder + '/' + lock + ".rmlock");
+               })
+            << QString();
+        QTest::newRow("dangling link") << std::function([=](const QString &folder) {
+            QVERIFY(QFile::link(folder + "/nowhere", folder + '/' + lock));
+        }) << QString();
+        QTest::newRow("link to the library folder") << std::function([=](const QString &folder) {
+            QVERIFY(QFile::link(folder, folder + '/' + lock));
+        }) << QString();
+        QTest::newRow("someone's folder, a minute old") << std::function([=](const QString &folder) {
+            QVERIFY(QDir(folder).mkdir(lock));
+            put(folder + '/' + lock + "/letter.txt", "kept");
+            makeOld(folder + '/' + lock);
+        }) << "holds a folder \"Quorvane.lock\" with other files in it, where this program keeps its lock. "
+              "Move that folder out of the library folder and try again.";
+    }
+    void leftoverLockIsClearedOrNamed() {
+        QFETCH(std::function<void(const QString &)>, leave);
+        QFETCH(QString, told);
+        const LibraryFixture library(ClassroomWriters::library());
+        const QDir folder(library.folder().dir());
+        leave(folder.path());
+        const QStringList left = folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+        QMap<QString, QByteArray> before;
+        for (const QString &name : ClassroomWriters::library().keys())
+            before.insert(name, library.read(name));
+
+        QElapsedTimer waited;
+        waited.start();
+        const QStringList said = saveEquations(library.folder(), 100, 1);
+        if (told.isEmpty()) {
+            QCOMPARE(said, QStringList{QString()});
+            QVERIFY(waited.elapsed() < LibraryLock::kWaitMs);
+            QCOMPARE(folder.entryList({"Quorvane.*"}, QDir::AllEntries | QDir::System), QStringList());
+            checkFolder(library.folder(), {100}, {});
+        } else {
+            QVERIFY2(said[0].contains(told), qPrintable(said[0]));
+            QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), left);
+            for (auto file = before.cbegin(); file != before.cend(); ++file)
+                QCOMPARE(library.read(file.key()), file.value());
+        }
     }
 };
 

@@ -3,15 +3,15 @@
 #include "platform/LibraryLock.h"
 
 #include <QDir>
-#include <QLockFile>
+#include <QFileInfo>
 
 void RecordingMessages::message(const QString &text, const QString &title, Icon icon) {
     texts.append(text);
     titles.append(title);
     icons.append(icon);
     if (!lockFolder.isEmpty()) {
-        QLockFile lock(QDir(lockFolder).filePath(LibraryLock::kFileName));
-        lockFree.append(lock.tryLock(0));
+        // The lock stands in the folder only while it is held.
+        lockFree.append(!QFileInfo::exists(QDir(lockFolder).filePath(LibraryLock::kFileName)));
     }
     if (whileShown)
         whileShown(text);
