@@ -230,7 +230,7 @@ private slots:
             put(folder + '/' + lock + "/letter.txt", "kept");
             makeOld(folder + '/' + lock);
         }) << "holds a folder \"Quorvane.lock\" with other files in it, where this program keeps its lock. "
-              "Move that folder out of the library folder and try again.";
+              "Move that folder out of there and try again.";
     }
     void leftoverLockIsClearedOrNamed() {
         QFETCH(std::function<void(const QString &)>, leave);
