@@ -291,3 +291,8 @@ void EquationBoard::checkOnEnter(QAbstractButton *check) {
                 check->click();
         });
 }
+
+void EquationBoard::onTyping(QObject *context, const std::function<void()> &changed) {
+    for (QLineEdit *box : std::as_const(m_boxes))
+        QObject::connect(box, &QLineEdit::textChanged, context, changed);
+}
