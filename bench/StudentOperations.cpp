@@ -6,6 +6,7 @@
 #include "widgets/ChildWindow.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QKeyEvent>

@@ -46,7 +46,7 @@ PracticeWindow::PracticeWindow(WindowContext &context, QWidget *parent)
     QPushButton *answer = addButton(QStringLiteral("cmdDisplay2"), tr("Show Answer"), 9480, 8760, 1455,
                                     &PracticeWindow::showAnswer);
     // Right of the buttons, below the drop-down list.
-    m_sheet = new BalanceSheet(canvas(), {11280, 5880, 3975, 4335});
+    m_sheet = new BalanceSheet(canvas(), {11160, 5880, 4095, 4335});
     m_board.onTyping(this, [this] { updateSheet(); });
     // In the order of use: the type, the equation, the coefficients and their sheet, then the buttons.
     setTabSequence(options + QList<QWidget *>{m_list} + m_board.coefficientBoxes() + m_sheet->tabStops() +

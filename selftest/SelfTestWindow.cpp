@@ -34,7 +34,7 @@ SelfTestWindow::SelfTestWindow(WindowContext &context, std::unique_ptr<RandomSou
     addResultsFrame();
     m_sheetAllowed = !BalanceSheetSettings().offInSelfTest();
     // Under "Why?", right of the results.
-    m_sheet = new BalanceSheet(canvas(), {11280, 5400, 3975, 4695});
+    m_sheet = new BalanceSheet(canvas(), {11520, 5400, 3735, 4695});
     // In the order of use: the number of questions, the coefficients and their sheet, then the buttons.
     setTabSequence(options + m_board.coefficientBoxes() + m_sheet->tabStops() +
                    QList<QWidget *>{m_showProblem, m_check, m_why, m_showAnswer, m_start});
@@ -57,7 +57,7 @@ void SelfTestWindow::addButtons() {
     m_showAnswer =
         add("cmdDisplay2", tr("Show Answer"), {9600, 4560, 1455, 615}, &SelfTestWindow::showAnswer);
     m_start = add("cmdStart", tr("Start"), {7440, 6600, 1575, 615}, &SelfTestWindow::start);
-    m_why = add("cmdWhy", tr("Why?"), {11280, 4560, 1455, 615}, &SelfTestWindow::why);
+    m_why = add("cmdWhy", tr("Why?"), {11520, 4560, 1455, 615}, &SelfTestWindow::why);
 }
 
 QList<QWidget *> SelfTestWindow::addQuestionCountOptions() {

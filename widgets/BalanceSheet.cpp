@@ -33,7 +33,7 @@ QTreeWidgetItem *rowItem(const SideCounts &counts) {
 BalanceSheet::BalanceSheet(QWidget *parent, const QRect &twips) : QWidget(parent) {
     setObjectName(QStringLiteral("fraBalanceSheet"));
     Twips::place(this, twips.x(), twips.y(), twips.width(), twips.height());
-    setFont(Twips::font(kSansSerif, 9.75));
+    setFont(Twips::font(kSansSerif, 12));
 
     m_toggle = Controls::button(this, QStringLiteral("cmdHideBalanceSheet"), QString(), {0, 0, 2175, 375});
     m_toggle->setFont(Twips::font(kSansSerif, 8.25));
@@ -50,19 +50,27 @@ BalanceSheet::BalanceSheet(QWidget *parent, const QRect &twips) : QWidget(parent
     m_rows->setHeaderLabels({QString(), tr("Left"), tr("Right"), QString()});
     m_rows->setRootIsDecorated(false);
     m_rows->setUniformRowHeights(true);
+    m_rows->setAllColumnsShowFocus(true);
     m_rows->setSelectionMode(QAbstractItemView::SingleSelection);
     m_rows->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QHeaderView *header = m_rows->header();
     header->setStretchLastSection(false);
     header->setSectionsMovable(false);
-    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The counts and the mark keep their widths whatever the rows hold; the names take the rest.
+    header->setMinimumSectionSize(0);
+    header->setSectionResizeMode(QHeaderView::Fixed);
     header->setSectionResizeMode(Caption, QHeaderView::Stretch);
+    const QFontMetrics metrics(m_rows->font());
+    for (Column count : {Left, Right})
+        header->resizeSection(count, metrics.horizontalAdvance(tr("Right")) + metrics.height() / 2);
+    header->resizeSection(Mark, metrics.height() + metrics.height() / 4);
     header->setDefaultAlignment(Qt::AlignCenter);
 
     m_verdict = new QLabel(this);
     m_verdict->setObjectName(QStringLiteral("lblBalanceVerdict"));
     m_verdict->setWordWrap(true);
     m_verdict->setTextFormat(Qt::PlainText);
+    m_verdict->setFont(Twips::font(kSansSerif, 9.75, true));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -117,4 +125,5 @@ void BalanceSheet::fitRows() {
     const int count = m_rows->topLevelItemCount();
     const int rowHeight = count > 0 ? m_rows->sizeHintForRow(0) : 0;
     m_rows->setMaximumHeight(m_rows->header()->sizeHint().height() + count * rowHeight + 2 * m_rows->frameWidth());
+    
 }
