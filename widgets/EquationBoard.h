@@ -48,8 +48,8 @@ public:
     QList<QLineEdit *> shownBoxes() const;
     // Enter in the last shown coefficient box presses `check` (when it is enabled).
     void checkOnEnter(QAbstractButton *check);
-    // Calls `changed` (in `context`) whenever the text of a coefficient box changes: a keystroke,
-    // or the boxes emptied for a new problem.
+    // Calls `changed` (in `context`) whenever the student changes the text of a coefficient box;
+    // ShowProblemRow empties them without a call.
     void onTyping(QObject *context, const std::function<void()> &changed);
     const BoardLayout &layout() const { return m_layout; }
 
