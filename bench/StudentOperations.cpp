@@ -6,8 +6,10 @@
 #include "widgets/ChildWindow.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -21,6 +23,7 @@ const QString kPractice = QStringLiteral("Form3");
 const QString kSelfTest = QStringLiteral("Form4");
 constexpr double kClickLimit = 2;
 constexpr double kOpenLimit = 100;
+constexpr double kKeystrokeLimit = 1;
 
 const auto nothing = [](int) {};
 
@@ -75,6 +78,21 @@ Measurements practice(BenchWindows &windows, const Runs &runs) {
         [&](int) { windows.click(kPractice, QStringLiteral("cmdDisplay")); });
     figures << timed("Check Answer (ms)", runs.clicks, kClickLimit, showProblem,
                      [&](int) { windows.click(kPractice, QStringLiteral("cmdCheck")); });
+    // A digit typed into the first coefficient box: the balance sheet judges the boxes afresh.
+    auto *firstBox = window->findChild<QLineEdit *>(QStringLiteral("Text1(0)"));
+    figures << timed(
+        "balance sheet on one keystroke (ms)", runs.clicks, kKeystrokeLimit,
+        [&](int run) {
+            showProblem(run);
+            firstBox->setFocus(Qt::MouseFocusReason);
+            BenchWindows::settle();
+        },
+        [&](int) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+            QCoreApplication::sendEvent(firstBox, &press);
+            QCoreApplication::sendEvent(firstBox, &release);
+        });
     figures << timed("Show Answer (ms)", runs.clicks, kClickLimit, showProblem,
                      [&](int) { windows.click(kPractice, QStringLiteral("cmdDisplay2")); });
     windows.close(kPractice);

@@ -24,12 +24,30 @@ QString notBalanced(const EquationTally &tally) {
         .arg(listed(differing), differing.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"));
 }
 
+// An element with no atoms on either side: its boxes are still empty. (The charge may rightly be
+// 0 on both sides.)
+bool nothingTypedYet(const SideCounts &counts) {
+    return !counts.element.isEmpty() && counts.left == 0 && counts.right == 0;
+}
+
 } // namespace
 
 QString BalanceSheetText::rowName(const SideCounts &counts) {
     if (counts.element.isEmpty())
         return QStringLiteral("charge");
     return Elements::name(counts.element);
+}
+
+QString BalanceSheetText::rowCaption(const SideCounts &counts) {
+    if (counts.element.isEmpty())
+        return rowName(counts);
+    return QStringLiteral("%1 (%2)").arg(rowName(counts), counts.element);
+}
+
+QString BalanceSheetText::mark(const SideCounts &counts) {
+    if (nothingTypedYet(counts))
+        return QString();
+    return counts.balanced() ? QStringLiteral("\u2713") : QStringLiteral("\u2717");
 }
 
 QString BalanceSheetText::countText(const SideCounts &counts, long long count) {
@@ -39,9 +57,11 @@ QString BalanceSheetText::countText(const SideCounts &counts, long long count) {
 }
 
 QString BalanceSheetText::rowSentence(const SideCounts &counts) {
+    const QString state = nothingTypedYet(counts) ? QStringLiteral("nothing typed yet")
+                          : counts.balanced()     ? QStringLiteral("balanced")
+                                                  : QStringLiteral("not balanced");
     return QStringLiteral("%1: %2 on the left, %3 on the right, %4")
-        .arg(rowName(counts), countText(counts, counts.left), countText(counts, counts.right),
-             counts.balanced() ? QStringLiteral("balanced") : QStringLiteral("not balanced"));
+        .arg(rowName(counts), countText(counts, counts.left), countText(counts, counts.right), state);
 }
 
 QString BalanceSheetText::verdictLine(const AnswerJudgement &judgement) {

@@ -1,6 +1,7 @@
 #include "practice/PracticeWindow.h"
 
 #include "library/EquationLibrary.h"
+#include "widgets/BalanceSheet.h"
 #include "widgets/Controls.h"
 #include "widgets/Twips.h"
 #include "widgets/WindowContext.h"
@@ -44,8 +45,11 @@ PracticeWindow::PracticeWindow(WindowContext &context, QWidget *parent)
                                    &PracticeWindow::checkAnswer);
     QPushButton *answer = addButton(QStringLiteral("cmdDisplay2"), tr("Show Answer"), 9480, 8760, 1455,
                                     &PracticeWindow::showAnswer);
-    // In the order of use: the type, the equation, the coefficients, then the buttons.
-    setTabSequence(options + QList<QWidget *>{m_list} + m_board.coefficientBoxes() +
+    // Right of the buttons, below the drop-down list.
+    m_sheet = new BalanceSheet(canvas(), {11160, 5880, 4095, 4335});
+    m_board.onTyping(this, [this] { updateSheet(); });
+    // In the order of use: the type, the equation, the coefficients and their sheet, then the buttons.
+    setTabSequence(options + QList<QWidget *>{m_list} + m_board.coefficientBoxes() + m_sheet->tabStops() +
                    QList<QWidget *>{show, check, answer});
     setStartControl(m_list);
     m_board.checkOnEnter(check);
@@ -91,6 +95,7 @@ void PracticeWindow::showProblem() {
         return;
     m_board.ClearBoard();
     m_board.ShowProblemRow();
+    updateSheet();
     m_session.report(m_board.ShowNames());
 }
 
@@ -99,6 +104,16 @@ void PracticeWindow::checkAnswer() {
 }
 
 void PracticeWindow::showAnswer() {
-    if (m_session.readAnswer(m_list->currentText()))
-        m_board.ShowAnswerRow();
+    if (!m_session.readAnswer(m_list->currentText()))
+        return;
+    m_board.ShowAnswerRow();
+    // Check Answer now compares with the equation just read, and so does the sheet.
+    updateSheet();
+}
+
+void PracticeWindow::updateSheet() {
+    if (m_board.shownBoxes().isEmpty())
+        m_sheet->clear();
+    else
+        m_sheet->showJudgement(m_session.judge(m_board.typedCoefficients()));
 }

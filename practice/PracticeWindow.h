@@ -4,6 +4,7 @@
 #include "widgets/ChildWindow.h"
 #include "widgets/EquationBoard.h"
 
+class BalanceSheet;
 class QComboBox;
 class QPushButton;
 struct WindowContext;
@@ -24,8 +25,11 @@ private:
     void showProblem();
     void checkAnswer();
     void showAnswer();
+    // The sheet judges what the boxes hold now, while a problem is shown.
+    void updateSheet();
 
     PracticeSession m_session;
     EquationBoard m_board;
     QComboBox *m_list = nullptr;
+    BalanceSheet *m_sheet = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "selftest/SelfTestWindow.h"
 
+#include "library/BalanceSheetSettings.h"
+#include "widgets/BalanceSheet.h"
 #include "widgets/Controls.h"
 #include "widgets/Twips.h"
 #include "widgets/WindowContext.h"
@@ -30,9 +32,12 @@ SelfTestWindow::SelfTestWindow(WindowContext &context, std::unique_ptr<RandomSou
     addButtons();
     const QList<QWidget *> options = addQuestionCountOptions();
     addResultsFrame();
-    // In the order of use: the number of questions, the coefficients, then the buttons.
-    setTabSequence(options + m_board.coefficientBoxes() +
-                   QList<QWidget *>{m_showProblem, m_check, m_showAnswer, m_start});
+    m_sheetAllowed = !BalanceSheetSettings().offInSelfTest();
+    // Under "Why?", right of the results.
+    m_sheet = new BalanceSheet(canvas(), {11520, 5400, 3735, 4695});
+    // In the order of use: the number of questions, the coefficients and their sheet, then the buttons.
+    setTabSequence(options + m_board.coefficientBoxes() + m_sheet->tabStops() +
+                   QList<QWidget *>{m_showProblem, m_check, m_why, m_showAnswer, m_start});
     m_board.checkOnEnter(m_check);
 
     m_session.open();
@@ -52,6 +57,7 @@ void SelfTestWindow::addButtons() {
     m_showAnswer =
         add("cmdDisplay2", tr("Show Answer"), {9600, 4560, 1455, 615}, &SelfTestWindow::showAnswer);
     m_start = add("cmdStart", tr("Start"), {7440, 6600, 1575, 615}, &SelfTestWindow::start);
+    m_why = add("cmdWhy", tr("Why?"), {11520, 4560, 1455, 615}, &SelfTestWindow::why);
 }
 
 QList<QWidget *> SelfTestWindow::addQuestionCountOptions() {
@@ -143,6 +149,12 @@ void SelfTestWindow::showAnswer() {
     refresh();
 }
 
+void SelfTestWindow::why() {
+    m_sheet->showJudgement(*m_session.lastCheck());
+    m_sheet->unhide();
+    m_sheet->rows()->setFocus(Qt::TabFocusReason);
+}
+
 void SelfTestWindow::abandon(const QString &message) {
     m_board.ClearBoard();
     refresh();
@@ -181,6 +193,13 @@ void SelfTestWindow::refresh() {
     for (const auto &[button, enabledAt] : steps)
         if (stage != enabledAt)
             button->setEnabled(false);
+    // "Why?" is offered after a check that was not right, until the next question; the sheet
+    // goes with it.
+    const std::optional<AnswerJudgement> &check = m_session.lastCheck();
+    const bool whyOffered = m_sheetAllowed && check && !check->correct();
+    m_why->setVisible(whyOffered);
+    if (!whyOffered)
+        m_sheet->clear();
     const QStringList texts = m_session.results().texts();
     for (int i = 0; i < m_results.size(); ++i)
         m_results[i]->setText(texts[i]);

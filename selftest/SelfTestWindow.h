@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class BalanceSheet;
 class Messages;
 class QLabel;
 class QPushButton;
@@ -31,6 +32,8 @@ private:
     void showProblem();
     void checkAnswer();
     void showAnswer();
+    // Shows the balance sheet of the last check.
+    void why();
     // Shows the session's stage and results: which button is enabled, the four result texts.
     void refresh();
     // After a failure: say what went wrong; the test is over and the board blank.
@@ -44,5 +47,8 @@ private:
     QPushButton *m_showProblem = nullptr;
     QPushButton *m_check = nullptr;
     QPushButton *m_showAnswer = nullptr;
+    QPushButton *m_why = nullptr;
+    BalanceSheet *m_sheet = nullptr;
+    bool m_sheetAllowed = true; // the teacher can turn the sheet off for the test
     QList<QLabel *> m_results; // Label8(0) to Label8(3)
 };

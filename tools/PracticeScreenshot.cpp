@@ -1,6 +1,7 @@
-// Renders the screenshot that the AppStream metainfo shows: the main window with Practice open on
-// the combustion of ethane, the student's coefficients typed and the answer shown above them.
-// render_practice_screenshot <application-folder> <output.png>
+// Renders the screenshots of the Practice window on the combustion of ethane: by default the
+// metainfo's, with the student's coefficients typed and the answer shown above them; with
+// "balance-sheet" the README's, with coefficients that do not balance and the sheet saying why.
+// render_practice_screenshot <application-folder> <output.png> [balance-sheet]
 #include "app/Application.h"
 #include "library/ProgramInfo.h"
 #include "widgets/Twips.h"
@@ -10,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 int main(int argc, char *argv[]) {
@@ -17,10 +20,16 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationName(kApplicationTitle);
     installFontSubstitutions();
     QTextStream err(stderr);
-    if (argc != 3) {
-        err << "usage: " << argv[0] << " <application-folder> <output.png>\n";
+    const bool balanceSheet = argc == 4 && QByteArray(argv[3]) == "balance-sheet";
+    if (argc != 3 && !balanceSheet) {
+        err << "usage: " << argv[0] << " <application-folder> <output.png> [balance-sheet]\n";
         return 2;
     }
+    // The windows show as they do at a first start, whatever this user's settings say.
+    QTemporaryDir noSettings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, noSettings.path());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, noSettings.path());
+
     Application program({QString::fromLocal8Bit(argv[1]), {}});
     program.start();
     MainWindow &window = program.mainWindow();
@@ -34,10 +43,11 @@ int main(int argc, char *argv[]) {
     auto *list = practice->findChild<QComboBox *>(QStringLiteral("Combo1"));
     list->setCurrentIndex(list->findText(QStringLiteral("C2  ethane + oxygen"), Qt::MatchStartsWith));
     practice->findChild<QPushButton *>(QStringLiteral("cmdDisplay"))->click();
-    const char *typed[][2] = {{"0", "2"}, {"1", "7"}, {"3", "4"}, {"4", "6"}};
-    for (const auto &[box, coefficient] : typed)
-        practice->findChild<QLineEdit *>(QStringLiteral("Text1(%1)").arg(box))->setText(coefficient);
-    practice->findChild<QPushButton *>(QStringLiteral("cmdDisplay2"))->click();
+    const QStringList typed = balanceSheet ? QStringList{"2", "7", "", "4", "5"} : QStringList{"2", "7", "", "4", "6"};
+    for (int box = 0; box < typed.size(); ++box)
+        practice->findChild<QLineEdit *>(QStringLiteral("Text1(%1)").arg(box))->setText(typed[box]);
+    if (!balanceSheet)
+        practice->findChild<QPushButton *>(QStringLiteral("cmdDisplay2"))->click();
 
     QApplication::processEvents(); // Practice lays itself out at the window's size
     const QString output = QString::fromLocal8Bit(argv[2]);

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -127,8 +128,11 @@ void EquationBoard::ClearBoard() {
 
 QStringList EquationBoard::ShowProblemRow() {
     const QStringList missing = showRow(m_layout.problemRow(m_state.CurrentEquation));
-    for (QLineEdit *box : std::as_const(m_boxes))
+    // Emptied boxes are a new problem, not typing: whoever follows the typing hears of it once.
+    for (QLineEdit *box : std::as_const(m_boxes)) {
+        const QSignalBlocker quiet(box);
         box->clear();
+    }
     describe();
     return missing;
 }
@@ -289,4 +293,9 @@ void EquationBoard::checkOnEnter(QAbstractButton *check) {
             if (!shown.isEmpty() && shown.last() == box)
                 check->click();
         });
+}
+
+void EquationBoard::onTyping(QObject *context, const std::function<void()> &changed) {
+    for (QLineEdit *box : std::as_const(m_boxes))
+        QObject::connect(box, &QLineEdit::textChanged, context, changed);
 }

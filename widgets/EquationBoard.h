@@ -9,6 +9,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 class LibraryFolder;
 class PictureBox;
 class QAbstractButton;
@@ -46,6 +48,9 @@ public:
     QList<QLineEdit *> shownBoxes() const;
     // Enter in the last shown coefficient box presses `check` (when it is enabled).
     void checkOnEnter(QAbstractButton *check);
+    // Calls `changed` (in `context`) whenever the student changes the text of a coefficient box;
+    // ShowProblemRow empties them without a call.
+    void onTyping(QObject *context, const std::function<void()> &changed);
     const BoardLayout &layout() const { return m_layout; }
 
 private:

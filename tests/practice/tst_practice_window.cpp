@@ -4,6 +4,8 @@
 #include "library/FormulaPicture.h"
 #include "practice/PracticeWindow.h"
 #include "tests/support/Accessibility.h"
+#include "tests/support/BalanceSheetView.h"
+#include "tests/support/IsolatedSettings.h"
 #include "tests/support/LibraryFixture.h"
 #include "tests/support/RecordingMessages.h"
 #include "tests/support/RecordingNavigator.h"
@@ -21,11 +23,16 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
 #include <QtTest>
 
 namespace {
 const QString kCorrect = QStringLiteral("Your solution is correct.");
 const QString kMistake = QStringLiteral("Check your coefficients, there is a mistake.");
+const QString kNotFinished = QStringLiteral("Not finished: type a whole number in every box (1 counts too).");
+const QString kPermanganate = QStringLiteral("I1  permanganate ion + hydrogen peroxide + hydrogen ion");
 
 QMap<QString, QByteArray> practiceLibrary() {
     return {
@@ -33,11 +40,14 @@ QMap<QString, QByteArray> practiceLibrary() {
          "S2  sodium + chlorine ------> sodium chloride\r\nS1  hydrogen, twice + oxygen\r\n"},
         {"Decomposition.txt", "D1  water ------> hydrogen + oxygen\r\n"},
         {"Replacement.txt", ""},
-        {"Ionic.txt", ""},
+        {"Ionic.txt", kPermanganate.toLatin1() + "\r\n"},
         {"Organic.txt", "C1  methane + oxygen ------> carbon dioxide + water\r\n"},
         {"S1  .dat", LibraryFixture::record("S1  hydrogen", {"2", "H2", "1", "O2", "", "", "2", "H2O"})},
         {"S2  .dat", LibraryFixture::record("S2  sodium", {"2", "Na", "1", "Cl2", "", "", "2", "NaCl"})},
         {"D1  .dat", LibraryFixture::record("D1  water", {"2", "H2O", "", "", "", "", "2", "H2", "1", "O2"})},
+        // Balanced by 2, 5, 6 -> 2, 5, 8 as stored, and as well by 2, 7, 6 -> 2, 6, 10.
+        {"I1  .dat", LibraryFixture::record(kPermanganate, {"2", "MnO4^-", "5", "H2O2", "6", "H^+", "2", "Mn^2+",
+                                                              "5", "O2", "8", "H2O"})},
         {"names.txt", "Na\r\nsodium\r\nCl2\r\nchlorine\r\nNaCl\r\nsodium chloride\r\nH2O\r\nwater\r\n"
                       "H2\r\nhydrogen\r\nO2\r\noxygen\r\n"}};
 }
@@ -47,6 +57,7 @@ class PracticeWindowTest : public QObject {
     Q_OBJECT
 
     LibraryFixture m_library{practiceLibrary()};
+    IsolatedSettings m_settings;
     ProgramState m_state;
     RecordingMessages m_messages;
     RecordingNavigator m_navigator;
@@ -107,9 +118,30 @@ class PracticeWindowTest : public QObject {
         return shown;
     }
     bool boardShows(const QString &name) const { return find(name)->isVisible(); }
+    // Practice opened from the menu of `main` at `size`, in place of the test's own window.
+    PracticeWindow *openFromMenu(MainWindow &main, const QSize &size) {
+        m_window.reset();
+        registerWindows(main);
+        main.resize(size);
+        main.show();
+        if (!QTest::qWaitForWindowExposed(&main))
+            return nullptr;
+        main.findChild<QAction *>("mnuPractice")->trigger();
+        return qobject_cast<PracticeWindow *>(main.openWindow("Form3"));
+    }
+    QWidget *sheet() const { return find("fraBalanceSheet"); }
+    QStringList sheetSeen() const { return BalanceSheetView::seen(m_window.get()); }
+    // Types the texts into the boxes of slots 1 to 6, one keystroke at a time; an empty text is
+    // not typed.
+    void typeAll(const QStringList &texts) {
+        for (int slot = 0; slot < texts.size(); ++slot)
+            if (!texts[slot].isEmpty())
+                type(slot, texts[slot]);
+    }
 
 private slots:
     void initTestCase() {
+        m_settings.install();
         installFontSubstitutions();
         for (const QString symbol : {"Na", "Cl2", "NaCl", "H2O", "H2", "O2"})
             QVERIFY(renderFormulaPicture(symbol).save(m_library.path(symbol + ".bmp"), "BMP"));
@@ -121,6 +153,7 @@ private slots:
         m_messages = RecordingMessages();
         m_navigator = RecordingNavigator();
         m_pressKey = Qt::Key_unknown;
+        QSettings().clear();
         m_state.CurrentListFile = "Organic.txt";
         open(m_library.folder());
     }
@@ -243,12 +276,13 @@ private slots:
         click("cmdDisplay");
         find("Option1")->setFocus();
         QStringList visited;
-        for (int press = 0; press < 10; ++press) {
+        for (int press = 0; press < 12; ++press) {
             visited << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QCOMPARE(visited, (QStringList{"Option1", "Combo1", "Text1(0)", "Text1(1)", "Text1(3)", "cmdDisplay",
-                                       "cmdCheck", "cmdDisplay2", "Option1", "Combo1"}));
+        QCOMPARE(visited, (QStringList{"Option1", "Combo1", "Text1(0)", "Text1(1)", "Text1(3)", "lstBalanceRows",
+                                       "cmdHideBalanceSheet", "cmdDisplay", "cmdCheck", "cmdDisplay2", "Option1",
+                                       "Combo1"}));
 
         const QList<std::pair<QString, QString>> problem{{"Text1(0)", "coefficient for sodium | "},
                                                          {"Text1(1)", "coefficient for chlorine | "},
@@ -266,6 +300,156 @@ private slots:
         click("cmdDisplay2");
         QCOMPARE(heard(find("Label1(1)")),
                  QStringLiteral("answer: 2 sodium plus 1 chlorine yields 2 sodium chloride | "));
+    }
+
+    // The sheet judges the boxes at every keystroke, and Check Answer's message agrees with it.
+    void sheetFollowsTheTypedCoefficients_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("seen");
+        QTest::addColumn<QString>("message");
+        const QString sodium = "S2  sodium + chlorine ------> sodium chloride";
+        QTest::newRow("while typing")
+            << sodium << QStringList{"2"} << QStringList{"sodium (Na) 2 0 ✗", "chlorine (Cl) 0 0", kNotFinished}
+            << kMistake;
+        QTest::newRow("balanced") << sodium << QStringList{"2", "1", "", "2"}
+                                  << QStringList{"sodium (Na) 2 2 ✓", "chlorine (Cl) 2 2 ✓",
+                                                 "Balanced, in lowest terms: correct."}
+                                  << kCorrect;
+        QTest::newRow("not balanced")
+            << sodium << QStringList{"2", "1", "", "1"}
+            << QStringList{"sodium (Na) 2 1 ✗", "chlorine (Cl) 2 1 ✗",
+                           "Not balanced: sodium and chlorine are not the same on both sides."}
+            << kMistake;
+        QTest::newRow("not in lowest terms")
+            << sodium << QStringList{"4", "2", "", "4"}
+            << QStringList{"sodium (Na) 4 4 ✓", "chlorine (Cl) 4 4 ✓",
+                           "Balanced, but not in lowest terms: every number divides by 2."}
+            << kMistake;
+        QTest::newRow("ions: the stored balance")
+            << kPermanganate << QStringList{"2", "5", "6", "2", "5", "8"}
+            << QStringList{"manganese (Mn) 2 2 ✓", "oxygen (O) 18 18 ✓", "hydrogen (H) 16 16 ✓",
+                           "charge +4 +4 ✓", "Balanced, in lowest terms: correct."}
+            << kCorrect;
+        QTest::newRow("ions: another balance in lowest terms")
+            << kPermanganate << QStringList{"2", "7", "6", "2", "6", "10"}
+            << QStringList{"manganese (Mn) 2 2 ✓", "oxygen (O) 22 22 ✓", "hydrogen (H) 20 20 ✓",
+                           "charge +4 +4 ✓",
+                           "Balanced, in lowest terms: correct. Show Answer gives another correct balance."}
+            << kCorrect;
+        QTest::newRow("ions: the charge off")
+            << kPermanganate << QStringList{"2", "5", "5", "2", "5", "8"}
+            << QStringList{"manganese (Mn) 2 2 ✓", "oxygen (O) 18 18 ✓", "hydrogen (H) 15 16 ✗",
+                           "charge +3 +4 ✗", "Not balanced: hydrogen and the charge are not the same on both sides."}
+            << kMistake;
+    }
+    void sheetFollowsTheTypedCoefficients() {
+        QFETCH(QString, title);
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, seen);
+        QFETCH(QString, message);
+        click(title.startsWith('I') ? "Option4" : "Option1");
+        choose(title);
+        click("cmdDisplay");
+        typeAll(typed);
+        QCOMPARE(sheetSeen(), seen);
+        click("cmdCheck");
+        QCOMPARE(m_messages.texts, QStringList{message});
+        // Checking changes nothing on the sheet.
+        QCOMPARE(sheetSeen(), seen);
+    }
+
+    // Each row reads as a sentence; the rows follow Tab out of the last box and the arrow keys.
+    void screenReaderHearsTheRows() {
+        choose("S2  sodium + chlorine ------> sodium chloride");
+        click("cmdDisplay");
+        typeAll({"2", "1", "", "1"});
+        QCOMPARE(BalanceSheetView::heard(m_window.get()),
+                 (QStringList{"sodium: 2 on the left, 1 on the right, not balanced",
+                              "chlorine: 2 on the left, 1 on the right, not balanced",
+                              "Not balanced: sodium and chlorine are not the same on both sides."}));
+        find("Text1(3)")->setFocus();
+        QTest::keyClick(find("Text1(3)"), Qt::Key_Tab);
+        QTreeWidget *rows = BalanceSheetView::rows(m_window.get());
+        QCOMPARE(QApplication::focusWidget(), rows);
+        QCOMPARE(rows->currentIndex().row(), 0);
+        QTest::keyClick(rows, Qt::Key_Down);
+        QCOMPARE(rows->currentIndex().row(), 1);
+        QTest::keyClick(rows, Qt::Key_Up);
+        QCOMPARE(rows->currentIndex().row(), 0);
+    }
+
+    // Nothing shows while the board is blank; a new problem starts a new sheet with empty boxes.
+    void sheetShowsWithTheProblem() {
+        QVERIFY(!sheet()->isVisible());
+        choose("S2  sodium + chlorine ------> sodium chloride");
+        click("cmdDisplay2");
+        QVERIFY(!sheet()->isVisible());
+        click("cmdDisplay");
+        QCOMPARE(sheetSeen(), (QStringList{"sodium (Na) 0 0", "chlorine (Cl) 0 0", kNotFinished}));
+        type(0, "2");
+        type(3, "2");
+        QCOMPARE(sheetSeen(), (QStringList{"sodium (Na) 2 2 ✓", "chlorine (Cl) 0 2 ✗", kNotFinished}));
+        click("Option2");
+        choose("D1  water ------> hydrogen + oxygen");
+        click("cmdDisplay");
+        QCOMPARE(sheetSeen(), (QStringList{"hydrogen (H) 0 0", "oxygen (O) 0 0", kNotFinished}));
+        QVERIFY(m_messages.texts.isEmpty());
+    }
+
+    // The student's choice to hide the sheet holds in the next window, and in the next run.
+    void hidingTheSheetIsKept() {
+        choose("S2  sodium + chlorine ------> sodium chloride");
+        click("cmdDisplay");
+        auto *toggle = find<QPushButton>("cmdHideBalanceSheet");
+        QCOMPARE(toggle->text(), QStringLiteral("Hide balance sheet"));
+        click("cmdHideBalanceSheet");
+        QCOMPARE(sheetSeen(), QStringList());
+        QVERIFY(toggle->isVisible());
+        QCOMPARE(toggle->text(), QStringLiteral("Show balance sheet"));
+        QCOMPARE(QSettings().value("BalanceSheet/Hidden").toBool(), true);
+
+        m_window.reset();
+        open(m_library.folder());
+        choose("S2  sodium + chlorine ------> sodium chloride");
+        click("cmdDisplay");
+        type(0, "2");
+        QCOMPARE(sheetSeen(), QStringList());
+        click("cmdHideBalanceSheet");
+        QCOMPARE(sheetSeen(), (QStringList{"sodium (Na) 2 0 ✗", "chlorine (Cl) 0 0", kNotFinished}));
+        QCOMPARE(QSettings().value("BalanceSheet/Hidden").toBool(), false);
+    }
+
+    // In the main window on a 1024 x 768 screen the sheet shows whole without scrolling, its
+    // longest verdict included, and it covers no control of the window.
+    void sheetFitsBesideTheBoard() {
+        MainWindow main(m_state, m_library.folder(), m_messages);
+        QWidget *practice = openFromMenu(main, {1024, 768});
+        QVERIFY(practice);
+        WindowControls::click(WindowControls::find(practice, "Option4"));
+        auto *list = WindowControls::find<QComboBox>(practice, "Combo1");
+        list->setCurrentIndex(list->findText(kPermanganate));
+        WindowControls::click(WindowControls::find(practice, "cmdDisplay"));
+        const QStringList typed{"3", "5", "5", "2", "5", "8"};
+        for (int slot = 0; slot < typed.size(); ++slot)
+            WindowControls::find<QLineEdit>(practice, QStringLiteral("Text1(%1)").arg(slot))->setText(typed[slot]);
+        QCoreApplication::processEvents();
+
+        QWidget *panel = WindowControls::find(practice, "fraBalanceSheet");
+        QVERIFY(panel->isVisible());
+        QCOMPARE(BalanceSheetView::seen(practice).size(), 5);
+        QVERIFY2(BalanceSheetView::seen(practice).last().startsWith("Not balanced: manganese, oxygen, hydrogen and"),
+                 qPrintable(BalanceSheetView::seen(practice).last()));
+        const QRect inPanel = panel->rect();
+        for (QWidget *part : {static_cast<QWidget *>(BalanceSheetView::rows(practice)),
+                              static_cast<QWidget *>(BalanceSheetView::verdict(practice))})
+            QVERIFY2(inPanel.contains(part->geometry()), qPrintable(part->objectName()));
+        QLabel *verdict = BalanceSheetView::verdict(practice);
+        QVERIFY(verdict->height() >= verdict->heightForWidth(verdict->width()));
+        QCOMPARE(BalanceSheetView::rows(practice)->verticalScrollBar()->maximum(), 0);
+        QWidget *viewport = practice->findChild<QScrollArea *>()->viewport();
+        QVERIFY(viewport->rect().contains(QRect(panel->mapTo(viewport, QPoint(0, 0)), panel->size())));
+        QCOMPARE(WindowControls::overlapping(practice, panel), QStringList());
     }
 
     // Enter in the last coefficient box checks the answer; in any other text it presses nothing.
@@ -384,14 +568,8 @@ private slots:
     }
 
     void mainWindowOpensPractice() {
-        m_window.reset();
         MainWindow main(m_state, m_library.folder(), m_messages);
-        registerWindows(main);
-        main.resize(1280, 800);
-        main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
-        main.findChild<QAction *>("mnuPractice")->trigger();
-        auto *practice = qobject_cast<PracticeWindow *>(main.openWindow("Form3"));
+        PracticeWindow *practice = openFromMenu(main, {1280, 800});
         QVERIFY(practice);
         QVERIFY(main.area()->activeSubWindow()->isMaximized());
         QCOMPARE(m_state.CurrentListFile, QStringLiteral("Synthesis.txt"));

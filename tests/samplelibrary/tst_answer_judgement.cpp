@@ -81,6 +81,10 @@ private slots:
             << water << QStringList{"2", "", "", "2", "", ""} << int(V::NotComplete) << "Not finished"
             << QStringList{"hydrogen: 4 on the left, 4 on the right, balanced",
                            "oxygen: 0 on the left, 2 on the right, not balanced"};
+        QTest::newRow("an element that no typed number counts yet")
+            << water << QStringList{"2", "", "", "", "", ""} << int(V::NotComplete) << "Not finished"
+            << QStringList{"hydrogen: 4 on the left, 0 on the right, not balanced",
+                           "oxygen: 0 on the left, 0 on the right, nothing typed yet"};
         QTest::newRow("a box that holds no number")
             << water << QStringList{"2", "x", "", "2", "", ""} << int(V::NotComplete) << "Not finished"
             << QStringList{};

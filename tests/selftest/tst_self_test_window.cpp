@@ -1,5 +1,7 @@
 #include "selftest/SelfTestWindow.h"
 #include "tests/support/Accessibility.h"
+#include "tests/support/BalanceSheetView.h"
+#include "tests/support/IsolatedSettings.h"
 #include "tests/support/LibraryFixture.h"
 #include "tests/support/RecordingMessages.h"
 #include "tests/support/RecordingNavigator.h"
@@ -10,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QtTest>
 
 namespace {
@@ -36,6 +39,27 @@ void fillLibrary(LibraryFixture &library, int count) {
         library.write(list, "");
     library.write("names.txt", "X\r\nex\r\nY\r\nwhy\r\n");
 }
+const QByteArrayList kWater{"2", "H2", "1", "O2", "", "", "2", "H2O"};
+// Balanced by 2, 5, 6 -> 2, 5, 8 as stored, and as well by 2, 7, 6 -> 2, 6, 10.
+const QByteArrayList kPermanganate{"2", "MnO4^-", "5", "H2O2", "6", "H^+", "2", "Mn^2+", "5", "O2", "8", "H2O"};
+const QString kMistake = QStringLiteral("There is a mistake.");
+const QString kCorrect = QStringLiteral("Your solution is correct.");
+
+// A Synthesis list of `copies` questions, each the equation of `record` (coefficient and symbol
+// of slots 1 to 6).
+void fillLibraryWith(LibraryFixture &library, const QByteArrayList &record, int copies) {
+    QByteArray synthesis;
+    for (int n = 1; n <= copies; ++n) {
+        const QString title = QStringLiteral("S%1").arg(n).leftJustified(4) + " a reaction";
+        synthesis += title.toLatin1() + "\r\n";
+        library.write(title.left(4) + ".dat", LibraryFixture::record(title, record));
+    }
+    library.write("Synthesis.txt", synthesis);
+    for (const char *list : {"Decomposition.txt", "Replacement.txt", "Ionic.txt", "Organic.txt"})
+        library.write(list, "");
+    library.write("names.txt", "");
+}
+
 // The controls that take the focus, in turn.
 class FocusTrail : public QObject {
 public:
@@ -61,6 +85,7 @@ class SelfTestWindowTest : public QObject {
     WindowContext m_context{m_state, m_library.folder(), m_messages, m_navigator};
     std::unique_ptr<SelfTestWindow> m_window;
     Qt::Key m_pressKey = Qt::Key_unknown;
+    IsolatedSettings m_settings;
 
     template <typename T> T *find(const QString &name) const { return m_window->findChild<T *>(name); }
     // A click, or with `m_pressKey` set that key on the button with the focus on it.
@@ -94,6 +119,26 @@ class SelfTestWindowTest : public QObject {
                 ++visible;
         return visible;
     }
+    QWidget *sheet() const { return find<QWidget>("fraBalanceSheet"); }
+    QWidget *why() const { return find<QWidget>("cmdWhy"); }
+    // Shows the next question and types the texts into the boxes of slots 1 to 6 (an empty text is
+    // not typed), then checks.
+    void answerWith(const QStringList &typed) {
+        click("cmdDisplay");
+        for (int slot = 0; slot < typed.size(); ++slot)
+            if (!typed[slot].isEmpty())
+                QTest::keyClicks(find<QLineEdit>(QStringLiteral("Text1(%1)").arg(slot)), typed[slot]);
+        QVERIFY(!sheet()->isVisible() && !why()->isVisible());
+        click("cmdCheck");
+    }
+    void openWindow() {
+        m_window = std::make_unique<SelfTestWindow>(m_context, std::make_unique<FixedRandom>());
+        m_window->resize(1100, 750);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QApplication::setActiveWindow(m_window.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
     // Shows, answers (rightly or not) and reveals one question.
     void answerQuestion(bool rightly) {
         click("cmdDisplay");
@@ -105,14 +150,13 @@ class SelfTestWindowTest : public QObject {
     }
 
 private slots:
+    void initTestCase() {
+        m_settings.install();
+    }
     void init() {
         m_messages.texts.clear();
-        m_window = std::make_unique<SelfTestWindow>(m_context, std::make_unique<FixedRandom>());
-        m_window->resize(1100, 750);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        QApplication::setActiveWindow(m_window.get());
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QSettings().clear();
+        openWindow();
         m_pressKey = Qt::Key_unknown;
     }
     void cleanup() { m_window.reset(); }
@@ -205,6 +249,110 @@ private slots:
         find<QWidget>("Option7")->setFocus();
         m_window->focusFirstControl();
         QCOMPARE(focus(), QStringLiteral("cmdDisplay"));
+    }
+
+    // A check scores every balance in lowest terms right. Only after one that is not right does
+    // "Why?" offer the sheet of that check, which stays until the next question.
+    void whyExplainsAWrongAnswer_data() {
+        QTest::addColumn<QByteArrayList>("record");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("scores");
+        QTest::addColumn<QStringList>("seen");
+        const QStringList wrong{"1", "0", "1", "0"};
+        QTest::newRow("right as stored") << kWater << QStringList{"2", "1", "", "2"} << kCorrect
+                                         << QStringList{"1", "1", "0", "100"} << QStringList{};
+        QTest::newRow("another balance in lowest terms")
+            << kPermanganate << QStringList{"2", "7", "6", "2", "6", "10"} << kCorrect
+            << QStringList{"1", "1", "0", "100"} << QStringList{};
+        QTest::newRow("not balanced")
+            << kWater << QStringList{"2", "1", "", "1"} << kMistake << wrong
+            << QStringList{"hydrogen (H) 4 2 ✗", "oxygen (O) 2 1 ✗",
+                           "Not balanced: hydrogen and oxygen are not the same on both sides."};
+        QTest::newRow("not in lowest terms")
+            << kWater << QStringList{"4", "2", "", "4"} << kMistake << wrong
+            << QStringList{"hydrogen (H) 8 8 ✓", "oxygen (O) 4 4 ✓",
+                           "Balanced, but not in lowest terms: every number divides by 2."};
+        QTest::newRow("a box left empty")
+            << kWater << QStringList{"2", "", "", "2"} << kMistake << wrong
+            << QStringList{"hydrogen (H) 4 4 ✓", "oxygen (O) 0 2 ✗",
+                           "Not finished: type a whole number in every box (1 counts too)."};
+        QTest::newRow("ions: the charge off")
+            << kPermanganate << QStringList{"2", "5", "5", "2", "5", "8"} << kMistake << wrong
+            << QStringList{"manganese (Mn) 2 2 ✓", "oxygen (O) 18 18 ✓", "hydrogen (H) 15 16 ✗",
+                           "charge +3 +4 ✗", "Not balanced: hydrogen and the charge are not the same on both sides."};
+    }
+    void whyExplainsAWrongAnswer() {
+        QFETCH(QByteArrayList, record);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, message);
+        QFETCH(QStringList, scores);
+        QFETCH(QStringList, seen);
+        fillLibraryWith(m_library, record, 1);
+        click("cmdStart");
+        answerWith(typed);
+        QCOMPARE(m_messages.texts, QStringList{message});
+        QCOMPARE(results(), scores);
+        QVERIFY(!sheet()->isVisible());
+        QCOMPARE(why()->isVisible(), !seen.isEmpty());
+        if (seen.isEmpty())
+            return;
+
+        click("cmdWhy");
+        QCOMPARE(BalanceSheetView::seen(m_window.get()), seen);
+        QCOMPARE(QApplication::focusWidget(), BalanceSheetView::rows(m_window.get()));
+        // The sheet is the check's: typing afterwards changes nothing on it.
+        QTest::keyClicks(find<QLineEdit>("Text1(0)"), "7");
+        QCOMPARE(BalanceSheetView::seen(m_window.get()), seen);
+        click("cmdDisplay2");
+        QCOMPARE(BalanceSheetView::seen(m_window.get()), seen);
+        QCOMPARE(WindowControls::outOfReach(m_window.get()), (QStringList{"Label1(0)", "Label1(1)"}));
+        QCOMPARE(WindowControls::overlapping(m_window.get(), sheet()), QStringList());
+        QCOMPARE(WindowControls::overlapping(m_window.get(), why()), QStringList());
+
+        click("cmdDisplay");
+        QCOMPARE(m_messages.texts.last(), QStringLiteral("The test is over."));
+        QVERIFY(!sheet()->isVisible() && !why()->isVisible());
+    }
+
+    void whyGoesWithTheNextQuestion() {
+        fillLibraryWith(m_library, kWater, 2);
+        click("cmdStart");
+        answerWith({"1", "1", "", "1"});
+        click("cmdWhy");
+        QVERIFY(sheet()->isVisible());
+        click("cmdDisplay2");
+        // answerWith checks that neither shows with the next question.
+        answerWith({"2", "1", "", "2"});
+        QVERIFY(!why()->isVisible() && !sheet()->isVisible());
+        QCOMPARE(results(), (QStringList{"2", "1", "1", "50"}));
+    }
+
+    // "Why?" shows the sheet even when the student hid it in Practice, and that choice then holds.
+    void whyShowsAHiddenSheet() {
+        QSettings().setValue("BalanceSheet/Hidden", true);
+        openWindow();
+        fillLibraryWith(m_library, kWater, 1);
+        click("cmdStart");
+        answerWith({"2", "1", "", "1"});
+        click("cmdWhy");
+        QCOMPARE(BalanceSheetView::seen(m_window.get()).size(), 3);
+        QCOMPARE(QSettings().value("BalanceSheet/Hidden").toBool(), false);
+    }
+
+    // A teacher turns the sheet off for Self Test in the system-wide settings file, for every user.
+    void teacherTurnsTheSheetOff() {
+        QFile classroom(m_settings.systemFile());
+        QVERIFY(QDir().mkpath(QFileInfo(classroom).path()) && classroom.open(QIODevice::WriteOnly));
+        classroom.write("[BalanceSheet]\nSelfTest=false\n");
+        classroom.close();
+        openWindow();
+        fillLibraryWith(m_library, kWater, 1);
+        click("cmdStart");
+        answerWith({"2", "1", "", "1"});
+        QCOMPARE(m_messages.texts, QStringList{kMistake});
+        QVERIFY(!why()->isVisible() && !sheet()->isVisible());
+        QVERIFY(classroom.remove());
     }
 
     void smallLibraryRunsAShorterTest() {

@@ -49,4 +49,21 @@ inline QStringList outOfReach(QWidget *window) {
     return names;
 }
 
+// The named controls shown below `window`, outside `control`, whose rectangle meets the rectangle
+// of `control`.
+inline QStringList overlapping(QWidget *window, QWidget *control) {
+    const QRect area(control->mapTo(window, QPoint(0, 0)), control->size());
+    QStringList names;
+    for (QWidget *other : window->findChildren<QWidget *>()) {
+        if (other == control || control->isAncestorOf(other) || other->isAncestorOf(control) ||
+            other->objectName().isEmpty() || other->objectName().startsWith(QLatin1String("qt_")) ||
+            !other->isVisible())
+            continue;
+        if (area.intersects(QRect(other->mapTo(window, QPoint(0, 0)), other->size())))
+            names << other->objectName();
+    }
+    names.sort();
+    return names;
+}
+
 } // namespace WindowControls
