@@ -1,8 +1,8 @@
 #include "app/Application.h"
 
 #include "app/WindowCatalog.h"
-#include "platform/ChangeJournal.h"
-#include "platform/LibraryLock.h"
+#include "library/ChangeJournal.h"
+#include "library/LibraryLock.h"
 
 #include <QGuiApplication>
 #include <QScreen>

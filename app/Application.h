@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/MainWindow.h"
+#include "library/LibraryFolder.h"
 #include "library/LibraryLocation.h"
 #include "library/ProgramState.h"
-#include "platform/LibraryFolder.h"
 #include "platform/QtMessages.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/ChildFrame.h"
-#include "library/ProgramInfo.h"
+#include "platform/ProgramInfo.h"
 #include "widgets/ChildWindow.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "app/WelcomePage.h"
 
-#include "library/ProgramInfo.h"
+#include "platform/ProgramInfo.h"
 #include "widgets/Controls.h"
 #include "widgets/PictureBox.h"
 #include "widgets/Twips.h"

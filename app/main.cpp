@@ -1,7 +1,7 @@
 #include "app/Application.h"
 #include "library/LibraryLocation.h"
-#include "library/ProgramInfo.h"
 #include "pages/MakerDetails.h"
+#include "platform/ProgramInfo.h"
 #include "widgets/Twips.h"
 
 #include <QApplication>

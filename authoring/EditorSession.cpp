@@ -1,17 +1,17 @@
 #include "authoring/EditorSession.h"
 
 #include "authoring/LibraryChangeSet.h"
-#include "library/BoardLayout.h"
-#include "library/EquationCheck.h"
+#include "board/BoardLayout.h"
+#include "board/PictureFile.h"
+#include "chemistry/EquationCheck.h"
+#include "chemistry/OtherBalance.h"
+#include "chemistry/TypedCoefficient.h"
 #include "library/EquationTitle.h"
+#include "library/LibraryFolder.h"
+#include "library/LibraryTurn.h"
 #include "library/NamesFileOperations.h"
-#include "library/OtherBalance.h"
-#include "library/PictureFile.h"
 #include "library/ProgramState.h"
-#include "library/TypedCoefficient.h"
 #include "library/TypedField.h"
-#include "platform/LibraryFolder.h"
-#include "platform/LibraryTurn.h"
 
 namespace {
 const QString kInventoryFile = QStringLiteral("inventory.txt");

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "library/BoardLayout.h"
+#include "board/BoardLayout.h"
+#include "chemistry/EquationRecord.h"
 #include "library/EquationLibrary.h"
-#include "library/EquationRecord.h"
 #include "library/EquationType.h"
-#include "library/Result.h"
 #include "platform/HeldMessages.h"
+#include "platform/Result.h"
 
 #include <QString>
 #include <QStringList>

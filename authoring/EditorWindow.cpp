@@ -1,6 +1,6 @@
 #include "authoring/EditorWindow.h"
 
-#include "library/BoardLayout.h"
+#include "board/BoardLayout.h"
 #include "widgets/Controls.h"
 #include "widgets/FramedPictureBox.h"
 #include "widgets/Twips.h"

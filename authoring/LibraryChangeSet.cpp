@@ -1,7 +1,7 @@
 #include "authoring/LibraryChangeSet.h"
 
-#include "platform/ChangeJournal.h"
-#include "platform/LibraryFolder.h"
+#include "library/ChangeJournal.h"
+#include "library/LibraryFolder.h"
 
 void LibraryChangeSet::replace(const QString &name, const QStringList &lines) {
     m_changes.append({name, lines, false});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/Result.h"
+#include "platform/Result.h"
 
 #include <QList>
 #include <QString>

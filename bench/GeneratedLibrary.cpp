@@ -1,10 +1,10 @@
 #include "bench/GeneratedLibrary.h"
 
+#include "board/FormulaPicture.h"
 #include "library/Cp1252.h"
 #include "library/EquationLibrary.h"
 #include "library/EquationTitle.h"
 #include "library/EquationType.h"
-#include "library/FormulaPicture.h"
 
 #include <QFile>
 #include <QHash>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "library/Result.h"
-#include "platform/LibraryFolder.h"
+#include "library/LibraryFolder.h"
+#include "platform/Result.h"
 
 // Largest library that four-character keys allow: 999 equations of each of the five types.
 inline constexpr int kMostEquations = 5 * 999;

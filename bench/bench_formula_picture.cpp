@@ -4,7 +4,7 @@
 //   bench_formula_picture
 
 #include "bench/MedianTime.h"
-#include "library/FormulaPicture.h"
+#include "board/FormulaPicture.h"
 
 #include <QGuiApplication>
 

@@ -6,8 +6,8 @@
 #include "app/Application.h"
 #include "bench/StartProbe.h"
 #include "library/LibraryLocation.h"
-#include "library/ProgramInfo.h"
 #include "pages/MakerDetails.h"
+#include "platform/ProgramInfo.h"
 #include "widgets/ChildWindow.h"
 #include "widgets/Twips.h"
 

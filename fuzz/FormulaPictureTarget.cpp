@@ -1,6 +1,6 @@
+#include "board/FormulaPicture.h"
 #include "fuzz/FuzzTargets.h"
 #include "library/Cp1252.h"
-#include "library/FormulaPicture.h"
 
 // The board draws a formula from a symbol of the library and a number from a picture's name.
 int fuzzFormulaPicture(const std::uint8_t *data, std::size_t size) {

@@ -1,5 +1,5 @@
+#include "chemistry/ChemicalFormula.h"
 #include "fuzz/FuzzTargets.h"
-#include "library/ChemicalFormula.h"
 #include "library/Cp1252.h"
 
 int fuzzFormula(const std::uint8_t *data, std::size_t size) {

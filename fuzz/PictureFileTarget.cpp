@@ -1,6 +1,6 @@
+#include "board/PictureFile.h"
 #include "fuzz/FuzzFolder.h"
 #include "fuzz/FuzzTargets.h"
-#include "library/PictureFile.h"
 
 // The input is a picture file of the library, as the board reads it.
 int fuzzPictureFile(const std::uint8_t *data, std::size_t size) {

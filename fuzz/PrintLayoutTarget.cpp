@@ -1,6 +1,6 @@
+#include "chemistry/EquationRecord.h"
 #include "fuzz/FuzzTargets.h"
 #include "library/Cp1252.h"
-#include "library/EquationRecord.h"
 #include "library/EquationTitle.h"
 #include "library/LineReader.h"
 #include "utilities/PrintLayout.h"

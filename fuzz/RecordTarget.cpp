@@ -1,10 +1,10 @@
+#include "chemistry/EquationCheck.h"
+#include "chemistry/OtherBalance.h"
 #include "fuzz/FuzzFolder.h"
 #include "fuzz/FuzzTargets.h"
 #include "library/Cp1252.h"
-#include "library/EquationCheck.h"
 #include "library/EquationLibrary.h"
 #include "library/EquationTitle.h"
-#include "library/OtherBalance.h"
 
 // The input is a record file, stored under the key "S1  ". It is read under that key and under
 // the key its own first line gives, as a list line would name it: any file name, read only.

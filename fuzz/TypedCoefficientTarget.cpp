@@ -1,5 +1,5 @@
+#include "chemistry/TypedCoefficient.h"
 #include "fuzz/FuzzTargets.h"
-#include "library/TypedCoefficient.h"
 
 // A coefficient box takes any text the keyboard or the clipboard gives.
 int fuzzTypedCoefficient(const std::uint8_t *data, std::size_t size) {

@@ -6,7 +6,7 @@
 #include "library/FieldReader.h"
 #include "library/FileCache.h"
 #include "library/LineReader.h"
-#include "library/ShortQuote.h"
+#include "platform/ShortQuote.h"
 
 #include <QDir>
 

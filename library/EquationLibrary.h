@@ -1,10 +1,10 @@
 #pragma once
 
-#include "library/EquationRecord.h"
+#include "chemistry/EquationRecord.h"
+#include "library/LibraryFolder.h"
 #include "library/NamesIndex.h"
 #include "library/NamesTable.h"
-#include "library/Result.h"
-#include "platform/LibraryFolder.h"
+#include "platform/Result.h"
 
 #include <QString>
 #include <QStringList>

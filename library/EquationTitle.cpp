@@ -1,6 +1,6 @@
 #include "library/EquationTitle.h"
 
-#include "library/PortableFileName.h"
+#include "platform/PortableFileName.h"
 
 QString EquationKey(const QString &title) {
     return title.left(4);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "library/EquationRecord.h"
-#include "library/Result.h"
+#include "chemistry/EquationRecord.h"
+#include "platform/Result.h"
 
 #include <QChar>
 #include <QString>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "library/Cp1252.h"
-#include "library/Result.h"
-#include "platform/LibraryFolder.h"
+#include "library/LibraryFolder.h"
+#include "platform/Result.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -2,8 +2,8 @@
 
 #include "library/Cp1252.h"
 #include "library/EquationLibrary.h"
-#include "library/ShortQuote.h"
 #include "platform/FilePaths.h"
+#include "platform/ShortQuote.h"
 
 #include <QDir>
 

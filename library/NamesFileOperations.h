@@ -1,7 +1,7 @@
 #pragma once
 
-#include "library/Result.h"
-#include "platform/LibraryFolder.h"
+#include "library/LibraryFolder.h"
+#include "platform/Result.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/EquationRecord.h"
+#include "chemistry/EquationRecord.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "pages/AboutBox.h"
 
-#include "library/ProgramInfo.h"
 #include "pages/MakerDetails.h"
 #include "pages/PageLabel.h"
+#include "platform/ProgramInfo.h"
 #include "widgets/Controls.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/Navigator.h"

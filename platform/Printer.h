@@ -1,7 +1,7 @@
 #pragma once
 
-#include "library/Result.h"
 #include "platform/Printout.h"
+#include "platform/Result.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "platform/QtMessages.h"
 
-#include "library/ProgramInfo.h"
+#include "platform/ProgramInfo.h"
 
 #include <QMessageBox>
 

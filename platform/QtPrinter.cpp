@@ -1,7 +1,7 @@
 #include "platform/QtPrinter.h"
 
-#include "library/ProgramInfo.h"
 #include "platform/AtomicFile.h"
+#include "platform/ProgramInfo.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -2,8 +2,8 @@
 
 #include "library/EquationLibrary.h"
 #include "library/EquationTitle.h"
+#include "library/LibraryFolder.h"
 #include "library/ProgramState.h"
-#include "platform/LibraryFolder.h"
 #include "platform/Messages.h"
 
 #include <algorithm>

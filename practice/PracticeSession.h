@@ -1,8 +1,8 @@
 #pragma once
 
-#include "library/AnswerJudgement.h"
+#include "chemistry/AnswerJudgement.h"
 #include "library/EquationType.h"
-#include "library/Result.h"
+#include "platform/Result.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "library/LibraryFolder.h"
 #include "library/ProgramState.h"
-#include "library/Result.h"
-#include "platform/LibraryFolder.h"
 #include "platform/RandomSource.h"
+#include "platform/Result.h"
 
 // At most this many master-list lines take part in a test.
 inline constexpr int kQuestionPool = 100;

@@ -2,7 +2,7 @@
 
 #include "library/EquationLibrary.h"
 #include "library/EquationTitle.h"
-#include "platform/LibraryLock.h"
+#include "library/LibraryLock.h"
 #include "selftest/MakeQuestionOrder.h"
 
 #include <QDir>

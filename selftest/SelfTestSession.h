@@ -1,10 +1,10 @@
 #pragma once
 
-#include "library/AnswerJudgement.h"
+#include "chemistry/AnswerJudgement.h"
+#include "library/LibraryFolder.h"
 #include "library/ProgramState.h"
-#include "library/Result.h"
-#include "platform/LibraryFolder.h"
 #include "platform/RandomSource.h"
+#include "platform/Result.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // "balance-sheet" the README's, with coefficients that do not balance and the sheet saying why.
 // render_practice_screenshot <application-folder> <output.png> [balance-sheet]
 #include "app/Application.h"
-#include "library/ProgramInfo.h"
+#include "platform/ProgramInfo.h"
 #include "widgets/Twips.h"
 
 #include <QApplication>

@@ -2,11 +2,11 @@
 // that "names.txt" or a record file names, and the number pictures "1.bmp" to "99.bmp".
 // Usage: render_library_pictures <library folder>
 
+#include "board/FormulaPicture.h"
 #include "library/EquationLibrary.h"
 #include "library/EquationTitle.h"
-#include "library/FormulaPicture.h"
-#include "library/PortableFileName.h"
-#include "platform/LibraryFolder.h"
+#include "library/LibraryFolder.h"
+#include "platform/PortableFileName.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -3,10 +3,10 @@
 // program shows: 2 Na + Cl2 -> 2 NaCl with empty boxes, the tries 2,1,1 (and the message it
 // gets), 2,2,2 and 2,1,2, and the answer.
 #include "library/EquationLibrary.h"
-#include "library/ProgramInfo.h"
+#include "library/LibraryFolder.h"
 #include "library/ProgramState.h"
-#include "platform/LibraryFolder.h"
 #include "platform/Messages.h"
+#include "platform/ProgramInfo.h"
 #include "practice/PracticeWindow.h"
 #include "widgets/Navigator.h"
 #include "widgets/Twips.h"

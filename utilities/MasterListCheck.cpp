@@ -3,7 +3,7 @@
 #include "library/EquationLibrary.h"
 #include "library/EquationTitle.h"
 #include "library/LineReader.h"
-#include "library/ShortQuote.h"
+#include "platform/ShortQuote.h"
 
 #include <QDir>
 

@@ -1,8 +1,8 @@
 #include "utilities/PrintLayout.h"
 
-#include "library/EquationRecord.h"
+#include "chemistry/EquationRecord.h"
+#include "chemistry/TypedCoefficient.h"
 #include "library/EquationTitle.h"
-#include "library/TypedCoefficient.h"
 #include "utilities/PrintoutWriter.h"
 
 #include <QStringBuilder>

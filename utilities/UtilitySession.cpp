@@ -1,9 +1,9 @@
 #include "utilities/UtilitySession.h"
 
 #include "library/EquationLibrary.h"
+#include "library/LibraryTurn.h"
 #include "library/LineReader.h"
 #include "library/TypedField.h"
-#include "platform/LibraryTurn.h"
 #include "utilities/FileViewer.h"
 #include "utilities/MasterListCheck.h"
 

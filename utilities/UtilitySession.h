@@ -1,9 +1,9 @@
 #pragma once
 
+#include "library/LibraryFolder.h"
 #include "library/NamesFileOperations.h"
-#include "library/Result.h"
 #include "platform/HeldMessages.h"
-#include "platform/LibraryFolder.h"
+#include "platform/Result.h"
 #include "utilities/FixedDataFolder.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "widgets/BalanceSheet.h"
 
-#include "library/BalanceSheetText.h"
+#include "chemistry/BalanceSheetText.h"
 #include "widgets/Controls.h"
 #include "widgets/Twips.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/AnswerJudgement.h"
+#include "chemistry/AnswerJudgement.h"
 #include "library/BalanceSheetSettings.h"
 
 #include <QList>

@@ -1,9 +1,9 @@
 #include "widgets/EquationBoard.h"
 
+#include "board/FormulaPicture.h"
 #include "library/EquationLibrary.h"
-#include "library/FormulaPicture.h"
+#include "library/LibraryFolder.h"
 #include "library/ProgramState.h"
-#include "platform/LibraryFolder.h"
 #include "widgets/FramedPictureBox.h"
 #include "widgets/Twips.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "library/TypedCoefficient.h"
-#include "library/BoardLayout.h"
+#include "board/BoardLayout.h"
+#include "chemistry/TypedCoefficient.h"
 #include "library/NamesIndex.h"
-#include "library/Result.h"
+#include "platform/Result.h"
 
 #include <QHash>
 #include <QList>

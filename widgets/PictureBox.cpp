@@ -1,6 +1,6 @@
 #include "widgets/PictureBox.h"
 
-#include "library/PictureFile.h"
+#include "board/PictureFile.h"
 #include "platform/FilePaths.h"
 
 #include <QAccessibleWidget>

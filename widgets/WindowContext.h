@@ -1,7 +1,7 @@
 #pragma once
 
+#include "library/LibraryFolder.h"
 #include "library/ProgramState.h"
-#include "platform/LibraryFolder.h"
 #include "platform/Messages.h"
 #include "widgets/Navigator.h"
 

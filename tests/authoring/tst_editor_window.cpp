@@ -1,6 +1,6 @@
 #include "authoring/EditorWindow.h"
+#include "board/FormulaPicture.h"
 #include "library/EquationLibrary.h"
-#include "library/FormulaPicture.h"
 #include "tests/support/LibraryFixture.h"
 #include "tests/support/RecordingMessages.h"
 #include "tests/support/RecordingNavigator.h"

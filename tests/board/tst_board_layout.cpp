@@ -1,4 +1,4 @@
-#include "library/BoardLayout.h"
+#include "board/BoardLayout.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "library/FormulaPicture.h"
+#include "board/FormulaPicture.h"
 #include "library/ProgramState.h"
 #include "tests/support/Accessibility.h"
 #include "tests/support/LibraryFixture.h"

@@ -1,4 +1,4 @@
-#include "platform/LibraryLock.h"
+#include "library/LibraryLock.h"
 #include "tests/support/ClassroomWriters.h"
 #include "tests/support/LibraryFixture.h"
 #include "tests/support/RecordingMessages.h"

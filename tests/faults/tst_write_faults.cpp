@@ -1,7 +1,7 @@
 #include "authoring/EditorSession.h"
+#include "library/LibraryLock.h"
 #include "library/ProgramState.h"
 #include "platform/AtomicFile.h"
-#include "platform/LibraryLock.h"
 #include "platform/QtPrinter.h"
 #include "platform/RandomSource.h"
 #include "selftest/SelfTestSession.h"

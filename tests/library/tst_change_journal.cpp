@@ -1,5 +1,5 @@
-#include "platform/ChangeJournal.h"
-#include "platform/LibraryFolder.h"
+#include "library/ChangeJournal.h"
+#include "library/LibraryFolder.h"
 #include "tests/support/LibraryFixture.h"
 
 #include <QDataStream>

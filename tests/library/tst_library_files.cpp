@@ -1,5 +1,5 @@
+#include "library/LibraryFolder.h"
 #include "platform/FilePaths.h"
-#include "platform/LibraryFolder.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/LibraryFixture.h"
 

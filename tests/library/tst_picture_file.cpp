@@ -1,4 +1,4 @@
-#include "library/PictureFile.h"
+#include "board/PictureFile.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
+#include "chemistry/TypedCoefficient.h"
 #include "library/Cp1252.h"
 #include "library/FieldReader.h"
 #include "library/LineReader.h"
-#include "library/ShortQuote.h"
-#include "library/TypedCoefficient.h"
+#include "platform/ShortQuote.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 #include "app/MainWindow.h"
 #include "app/WindowCatalog.h"
+#include "board/FormulaPicture.h"
 #include "library/EquationLibrary.h"
-#include "library/FormulaPicture.h"
 #include "practice/PracticeWindow.h"
 #include "tests/support/Accessibility.h"
 #include "tests/support/BalanceSheetView.h"

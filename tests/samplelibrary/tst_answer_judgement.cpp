@@ -1,6 +1,6 @@
-#include "library/AnswerJudgement.h"
-#include "library/BalanceSheetText.h"
-#include "library/OtherBalance.h"
+#include "chemistry/AnswerJudgement.h"
+#include "chemistry/BalanceSheetText.h"
+#include "chemistry/OtherBalance.h"
 
 #include <QtTest>
 

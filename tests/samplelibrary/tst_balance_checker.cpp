@@ -1,7 +1,7 @@
-#include "library/ChemicalFormula.h"
-#include "library/EquationCheck.h"
-#include "library/PortableFileName.h"
-#include "library/ShortQuote.h"
+#include "chemistry/ChemicalFormula.h"
+#include "chemistry/EquationCheck.h"
+#include "platform/PortableFileName.h"
+#include "platform/ShortQuote.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "library/FormulaPicture.h"
+#include "board/FormulaPicture.h"
 
 #include <QtTest>
 

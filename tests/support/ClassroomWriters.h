@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/LibraryFolder.h"
+#include "library/LibraryFolder.h"
 
 #include <QList>
 #include <QMap>

@@ -1,6 +1,6 @@
 #include "tests/support/RecordingMessages.h"
 
-#include "platform/LibraryLock.h"
+#include "library/LibraryLock.h"
 
 #include <QDir>
 #include <QFileInfo>

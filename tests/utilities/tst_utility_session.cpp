@@ -1,6 +1,6 @@
+#include "library/LineReader.h"
 #include "tests/support/LibraryFixture.h"
 #include "tests/support/RecordingMessages.h"
-#include "library/LineReader.h"
 #include "utilities/FileViewer.h"
 #include "utilities/UtilitySession.h"
 

@@ -1,0 +1,60 @@
+#include "library/LockNote.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QList>
+#include <QSysInfo>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <cerrno>
+#include <csignal>
+#include <unistd.h>
+#endif
+
+namespace {
+bool isRunning(qint64 pid) {
+#ifdef Q_OS_WIN
+    const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(pid));
+    if (!process)
+        return GetLastError() != ERROR_INVALID_PARAMETER; // no such process
+    DWORD exitCode = 0;
+    const bool running = !GetExitCodeProcess(process, &exitCode) || exitCode == STILL_ACTIVE;
+    CloseHandle(process);
+    return running;
+#else
+    return kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+#endif
+}
+} // namespace
+
+QByteArray LockNote::ofThisProgram() {
+    return QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+           QCoreApplication::applicationName().toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8() + '\n' +
+           QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toUtf8() + '\n';
+}
+
+LockNote LockNote::parsed(const QByteArray &text) {
+    const QList<QByteArray> lines = text.split('\n');
+    if (lines.size() < 3)
+        return {};
+    bool number = false;
+    const qint64 pid = lines[0].trimmed().toLongLong(&number);
+    if (!number || pid <= 0)
+        return {};
+    return {pid, QString::fromUtf8(lines[1].trimmed()), QString::fromUtf8(lines[2].trimmed())};
+}
+
+bool LockNote::holderIsGone() const {
+    return pid > 0 && computer == QSysInfo::machineHostName() && !isRunning(pid);
+}
+
+QString LockNote::holder() const {
+    if (pid <= 0)
+        return QStringLiteral("another program");
+    return QStringLiteral("%1 (process %2 on the computer \"%3\")")
+        .arg(program.isEmpty() ? QStringLiteral("a program") : program)
+        .arg(pid)
+        .arg(computer);
+}
