@@ -27,7 +27,9 @@ public:
 
     Verdict verdict() const { return m_verdict; }
     // Whether "Check Answer" calls the answer correct.
-    bool correct() const { return m_verdict == Verdict::RightAsStored || m_verdict == Verdict::RightOtherBalance; }
+    bool correct() const {
+        return m_verdict == Verdict::RightAsStored || m_verdict == Verdict::RightOtherBalance;
+    }
     // The counts for the typed numbers; a box that holds no usable number counts as 0. Absent when
     // the verdict is CannotCount.
     const std::optional<EquationTally> &tally() const { return m_tally; }

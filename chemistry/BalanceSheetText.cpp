@@ -69,7 +69,8 @@ QString BalanceSheetText::verdictLine(const AnswerJudgement &judgement) {
     case AnswerJudgement::Verdict::RightAsStored:
         return QStringLiteral("Balanced, in lowest terms: correct.");
     case AnswerJudgement::Verdict::RightOtherBalance:
-        return QStringLiteral("Balanced, in lowest terms: correct. Show Answer gives another correct balance.");
+        return QStringLiteral(
+            "Balanced, in lowest terms: correct. Show Answer gives another correct balance.");
     case AnswerJudgement::Verdict::NotLowestTerms:
         return QStringLiteral("Balanced, but not in lowest terms: every number divides by %1.")
             .arg(judgement.commonFactor());

@@ -54,10 +54,10 @@ Status checkEquation(const EquationRecord &equation) {
     const EquationTally tally(formulas.value(), whole);
     for (const SideCounts &element : tally.elements())
         if (!element.balanced())
-            return Status::failure(QStringLiteral("The equation is not balanced: %1 atoms of %2 on the left, "
-                                                  "%3 on the right.")
-                                       .arg(QString::number(element.left), element.element,
-                                            QString::number(element.right)));
+            return Status::failure(
+                QStringLiteral("The equation is not balanced: %1 atoms of %2 on the left, "
+                               "%3 on the right.")
+                    .arg(QString::number(element.left), element.element, QString::number(element.right)));
     if (!tally.charge().balanced())
         return Status::failure(QStringLiteral("The charges do not balance: %1 on the left, %2 on the right.")
                                    .arg(tally.charge().left)

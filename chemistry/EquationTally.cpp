@@ -41,8 +41,9 @@ EquationTally::EquationTally(const std::vector<SlotFormula> &formulas, const Coe
     for (const SlotFormula &used : formulas) {
         const long long times = coefficients[static_cast<std::size_t>(used.slot)];
         for (const QString &element : elementsAsWritten(used.symbol)) {
-            auto row = std::find_if(m_elements.begin(), m_elements.end(),
-                                    [&element](const SideCounts &counts) { return counts.element == element; });
+            auto row =
+                std::find_if(m_elements.begin(), m_elements.end(),
+                             [&element](const SideCounts &counts) { return counts.element == element; });
             if (row == m_elements.end())
                 row = m_elements.insert(m_elements.end(), SideCounts{element});
             (used.onLeft() ? row->left : row->right) += times * used.formula.atoms().at(element);
@@ -53,6 +54,6 @@ EquationTally::EquationTally(const std::vector<SlotFormula> &formulas, const Coe
 }
 
 bool EquationTally::balanced() const {
-    return m_charge.balanced() &&
-           std::all_of(m_elements.begin(), m_elements.end(), [](const SideCounts &counts) { return counts.balanced(); });
+    return m_charge.balanced() && std::all_of(m_elements.begin(), m_elements.end(),
+                                              [](const SideCounts &counts) { return counts.balanced(); });
 }

@@ -98,7 +98,8 @@ std::optional<std::vector<std::size_t>> reduce(std::vector<Row> &rows, std::size
 // A whole-number balance for each column that is not a pivot: that column set, the others free
 // columns zero, the pivot columns following from their rows.
 std::optional<std::vector<Row>> independentBalances(const std::vector<Row> &rows,
-                                                    const std::vector<std::size_t> &pivots, std::size_t columns) {
+                                                    const std::vector<std::size_t> &pivots,
+                                                    std::size_t columns) {
     std::vector<Row> balances;
     for (std::size_t free = 0; free < columns; ++free) {
         if (std::find(pivots.begin(), pivots.end(), free) != pivots.end())
@@ -203,5 +204,6 @@ QString BalanceText(const EquationRecord &equation, const EquationTally::Coeffic
     for (int slot = 0; slot < EquationRecord::kSlots; ++slot)
         if (equation.used(slot))
             sides[slot < 3 ? 0 : 1] << QString::number(coefficients[static_cast<std::size_t>(slot)]);
-    return sides[0].join(QStringLiteral(" + ")) + QStringLiteral(" -> ") + sides[1].join(QStringLiteral(" + "));
+    return sides[0].join(QStringLiteral(" + ")) + QStringLiteral(" -> ") +
+           sides[1].join(QStringLiteral(" + "));
 }

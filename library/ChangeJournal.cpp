@@ -94,9 +94,10 @@ Status setAside(const LibraryFolder &folder, const QString &flaw) {
                     .arg(head, asideName));
         break;
     }
-    return Status::failure(QStringLiteral("%1 It could not be set aside (%2), so nothing was written. Move it "
-                                          "out of the folder or delete it, then try again.")
-                               .arg(head, note.errorString()));
+    return Status::failure(
+        QStringLiteral("%1 It could not be set aside (%2), so nothing was written. Move it "
+                       "out of the folder or delete it, then try again.")
+            .arg(head, note.errorString()));
 }
 } // namespace
 
@@ -147,8 +148,8 @@ Status rollBack(const LibraryFolder &folder) {
     if (!files)
         return setAside(folder, QStringLiteral("it cannot be read"));
     if (const std::optional<QString> name = foreignName(folder, *files))
-        return setAside(folder, QStringLiteral("it names \"%1\", which is no file of the folder")
-                                    .arg(shortQuote(*name)));
+        return setAside(
+            folder, QStringLiteral("it names \"%1\", which is no file of the folder").arg(shortQuote(*name)));
     for (const Earlier &file : *files) {
         const Status restored = putBack(folder, file);
         if (!restored.ok())

@@ -30,7 +30,8 @@ QString notAPlainFile(const QString &name, const QString &folder) {
 LibraryFolder::LibraryFolder(QString dir, Kind kind) : m_dir(QDir::cleanPath(std::move(dir))), m_kind(kind) {}
 
 QString LibraryFolder::described() const {
-    return (m_kind == Kind::Library ? QStringLiteral("the library folder ") : QStringLiteral("the data folder ")) +
+    return (m_kind == Kind::Library ? QStringLiteral("the library folder ")
+                                    : QStringLiteral("the data folder ")) +
            QDir::toNativeSeparators(m_dir);
 }
 
@@ -193,9 +194,8 @@ Result<QByteArray> LibraryFolder::readBytesAt(const QString &name, const QString
         // one that grows past that while it is read is refused as well.
         const auto tooLarge = [&](qint64 size) {
             return Result<QByteArray>::failure(
-                QStringLiteral(
-                    "The file \"%1\" in %2 holds %3 MB, far more than any library "
-                    "file (at most %4 MB), so it was not read. Replace it with the right file.")
+                QStringLiteral("The file \"%1\" in %2 holds %3 MB, far more than any library "
+                               "file (at most %4 MB), so it was not read. Replace it with the right file.")
                     .arg(name, folder())
                     .arg(size / (1024 * 1024))
                     .arg(kLargestTextFile / (1024 * 1024)));
@@ -213,18 +213,16 @@ Result<QByteArray> LibraryFolder::readBytesAt(const QString &name, const QString
         }
         if (got < 0 || file.error() != QFileDevice::NoError)
             return Result<QByteArray>::failure(
-                QStringLiteral(
-                    "The file \"%1\" in %2 could not be read to its end (%3), so "
-                    "none of it was used. Check the drive and try again.")
+                QStringLiteral("The file \"%1\" in %2 could not be read to its end (%3), so "
+                               "none of it was used. Check the drive and try again.")
                     .arg(name, folder(), file.errorString()));
         file.close();
         if (stamp() == before)
             return bytes;
         if (attempt == 2)
             return Result<QByteArray>::failure(
-                QStringLiteral(
-                    "The file \"%1\" in %2 changed while it was read, so none of "
-                    "it was used. Another program may be writing it: wait a moment and try again.")
+                QStringLiteral("The file \"%1\" in %2 changed while it was read, so none of "
+                               "it was used. Another program may be writing it: wait a moment and try again.")
                     .arg(name, folder()));
     }
 }

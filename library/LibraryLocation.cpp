@@ -29,13 +29,14 @@ LibraryLocation::Choice LibraryLocation::choose() const {
         removeLeftoverCopies();
         return {m_userFolder, {}};
     }
-    return {m_shippedFolder,
-            QStringLiteral("The equation library in %1 cannot be changed, and no copy of it could be made in "
-                           "%2: %3\n\n"
-                           "Until then the program shows the library from %1, but a self test cannot start and "
-                           "library changes cannot be saved.")
-                .arg(QDir::toNativeSeparators(m_shippedFolder), QDir::toNativeSeparators(m_userFolder),
-                     copied.error())};
+    return {
+        m_shippedFolder,
+        QStringLiteral("The equation library in %1 cannot be changed, and no copy of it could be made in "
+                       "%2: %3\n\n"
+                       "Until then the program shows the library from %1, but a self test cannot start and "
+                       "library changes cannot be saved.")
+            .arg(QDir::toNativeSeparators(m_shippedFolder), QDir::toNativeSeparators(m_userFolder),
+                 copied.error())};
 }
 
 // Links are never followed here: a link in place of the copy or of a staging folder could lead the
@@ -44,13 +45,15 @@ Status LibraryLocation::refusalOfUserFolder() const {
     const QFileInfo user(m_userFolder);
     if (user.isSymLink())
         return Status::failure(
-            QStringLiteral("it is a symbolic link (to %1), which the program does not follow. Delete the link "
-                           "to have the library copied there afresh, or put the folder of the library copy "
-                           "itself in its place, then start the program again.")
+            QStringLiteral(
+                "it is a symbolic link (to %1), which the program does not follow. Delete the link "
+                "to have the library copied there afresh, or put the folder of the library copy "
+                "itself in its place, then start the program again.")
                 .arg(QDir::toNativeSeparators(user.symLinkTarget())));
     if (user.exists() && !user.isDir())
-        return Status::failure(QStringLiteral("a file of that name is in the way. Move that file elsewhere or "
-                                              "delete it, then start the program again."));
+        return Status::failure(
+            QStringLiteral("a file of that name is in the way. Move that file elsewhere or "
+                           "delete it, then start the program again."));
     for (const QFileInfo &staging : stagingFolders())
         if (staging.isSymLink())
             return Status::failure(
@@ -86,14 +89,16 @@ Status LibraryLocation::copyShipped() const {
                                                                                      QFileDevice::WriteOwner);
         if (!copied)
             return dropOwnCopy(Status::failure(
-                QStringLiteral("\"%1\" could not be copied (%2). Make room there or allow writing there, then "
-                               "start the program again.")
+                QStringLiteral(
+                    "\"%1\" could not be copied (%2). Make room there or allow writing there, then "
+                    "start the program again.")
                     .arg(file.fileName(), source.errorString())));
     }
     // A rename never replaces a folder that is there already, so a copy put in place meanwhile stays.
     if (!QDir().rename(staging.path(), m_userFolder))
-        return dropOwnCopy(Status::failure(QStringLiteral(
-            "the finished copy could not be put in place. Allow writing there, then start the program again.")));
+        return dropOwnCopy(
+            Status::failure(QStringLiteral("the finished copy could not be put in place. Allow writing "
+                                           "there, then start the program again.")));
     return Status::success();
 }
 

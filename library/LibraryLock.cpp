@@ -213,9 +213,8 @@ Status LibraryLock::clear(const Found &found) {
         return refused(QStringLiteral("a link, not a lock"));
     case Found::Kind::Foreign:
         return Status::failure(
-            QStringLiteral(
-                "Nothing was written: %1 holds a folder \"%2\" with other files in it, where this "
-                "program keeps its lock. Move that folder out of there and try again.")
+            QStringLiteral("Nothing was written: %1 holds a folder \"%2\" with other files in it, where this "
+                           "program keeps its lock. Move that folder out of there and try again.")
                 .arg(m_place, kFileName));
     default:
         break;

@@ -50,5 +50,5 @@ private:
     QPushButton *m_why = nullptr;
     BalanceSheet *m_sheet = nullptr;
     bool m_sheetAllowed = true; // the teacher can turn the sheet off for the test
-    QList<QLabel *> m_results; // Label8(0) to Label8(3)
+    QList<QLabel *> m_results;  // Label8(0) to Label8(3)
 };

@@ -43,7 +43,8 @@ int main(int argc, char *argv[]) {
     auto *list = practice->findChild<QComboBox *>(QStringLiteral("Combo1"));
     list->setCurrentIndex(list->findText(QStringLiteral("C2  ethane + oxygen"), Qt::MatchStartsWith));
     practice->findChild<QPushButton *>(QStringLiteral("cmdDisplay"))->click();
-    const QStringList typed = balanceSheet ? QStringList{"2", "7", "", "4", "5"} : QStringList{"2", "7", "", "4", "6"};
+    const QStringList typed =
+        balanceSheet ? QStringList{"2", "7", "", "4", "5"} : QStringList{"2", "7", "", "4", "6"};
     for (int box = 0; box < typed.size(); ++box)
         practice->findChild<QLineEdit *>(QStringLiteral("Text1(%1)").arg(box))->setText(typed[box]);
     if (!balanceSheet)

@@ -38,7 +38,8 @@ Result<QString> fieldPairs(const LibraryFolder &folder, const QString &fileName)
             QStringLiteral("The last field of \"%1\" has no partner.").arg(fileName));
     const QLatin1String gap("                    "); // 20 blanks
     QString view;
-    view.reserve(std::min(text.value().size(), fields.size() * kLongestShown) + fields.size() / 2 * (gap.size() + 2));
+    view.reserve(std::min(text.value().size(), fields.size() * kLongestShown) +
+                 fields.size() / 2 * (gap.size() + 2));
     for (qsizetype i = 0; i < fields.size(); i += 2)
         view.append(shown(fields[i])).append(gap).append(shown(fields[i + 1])).append(QLatin1String("\r\n"));
     return view;

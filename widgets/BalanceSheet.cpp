@@ -17,10 +17,9 @@ const QColor kBalancedMark(0, 128, 0);
 const QColor kUnbalancedMark(192, 0, 0);
 
 QTreeWidgetItem *rowItem(const SideCounts &counts) {
-    auto *item = new QTreeWidgetItem({BalanceSheetText::rowCaption(counts),
-                                      BalanceSheetText::countText(counts, counts.left),
-                                      BalanceSheetText::countText(counts, counts.right),
-                                      BalanceSheetText::mark(counts)});
+    auto *item = new QTreeWidgetItem(
+        {BalanceSheetText::rowCaption(counts), BalanceSheetText::countText(counts, counts.left),
+         BalanceSheetText::countText(counts, counts.right), BalanceSheetText::mark(counts)});
     // A screen reader reads the row as one sentence.
     item->setData(Caption, Qt::AccessibleTextRole, BalanceSheetText::rowSentence(counts));
     for (Column column : {Left, Right, Mark})
@@ -124,6 +123,6 @@ void BalanceSheet::setContentHidden(bool hidden) {
 void BalanceSheet::fitRows() {
     const int count = m_rows->topLevelItemCount();
     const int rowHeight = count > 0 ? m_rows->sizeHintForRow(0) : 0;
-    m_rows->setMaximumHeight(m_rows->header()->sizeHint().height() + count * rowHeight + 2 * m_rows->frameWidth());
-    
+    m_rows->setMaximumHeight(m_rows->header()->sizeHint().height() + count * rowHeight +
+                             2 * m_rows->frameWidth());
 }

@@ -195,9 +195,11 @@ private slots:
         }) << QString();
         QTest::newRow("lock of an ended program on this computer")
             << std::function([=](const QString &folder) {
-            QVERIFY(QDir(folder).mkdir(lock));
-            put(folder + '/' + lock + "/holder.txt", note(endedProcess(), QSysInfo::machineHostName()));
-        }) << QString();
+                   QVERIFY(QDir(folder).mkdir(lock));
+                   put(folder + '/' + lock + "/holder.txt",
+                       note(endedProcess(), QSysInfo::machineHostName()));
+               })
+            << QString();
         QTest::newRow("lock of another computer, a minute old") << std::function([=](const QString &folder) {
             QVERIFY(QDir(folder).mkdir(lock));
             put(folder + '/' + lock + "/holder.txt", note(1, "room-3"));
@@ -209,8 +211,9 @@ private slots:
         }) << "being changed by quorvane (process 1 on the computer \"room-3\"), so nothing was written";
         QTest::newRow("older version's lock file of an ended program")
             << std::function([=](const QString &folder) {
-            put(folder + '/' + lock, note(endedProcess(), QSysInfo::machineHostName()));
-        }) << QString();
+                   put(folder + '/' + lock, note(endedProcess(), QSysInfo::machineHostName()));
+               })
+            << QString();
         QTest::newRow("older version's lock file and its .rmlock, a minute old")
             << std::function([=](const QString &folder) {
                    put(folder + '/' + lock, note(1, "room-3"));
@@ -225,12 +228,14 @@ private slots:
         QTest::newRow("link to the library folder") << std::function([=](const QString &folder) {
             QVERIFY(QFile::link(folder, folder + '/' + lock));
         }) << QString();
-        QTest::newRow("someone's folder, a minute old") << std::function([=](const QString &folder) {
-            QVERIFY(QDir(folder).mkdir(lock));
-            put(folder + '/' + lock + "/letter.txt", "kept");
-            makeOld(folder + '/' + lock);
-        }) << "holds a folder \"Quorvane.lock\" with other files in it, where this program keeps its lock. "
-              "Move that folder out of there and try again.";
+        QTest::newRow("someone's folder, a minute old")
+            << std::function([=](const QString &folder) {
+                   QVERIFY(QDir(folder).mkdir(lock));
+                   put(folder + '/' + lock + "/letter.txt", "kept");
+                   makeOld(folder + '/' + lock);
+               })
+            << "holds a folder \"Quorvane.lock\" with other files in it, where this program keeps its lock. "
+               "Move that folder out of there and try again.";
     }
     void leftoverLockIsClearedOrNamed() {
         QFETCH(std::function<void(const QString &)>, leave);

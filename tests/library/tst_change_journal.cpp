@@ -48,8 +48,8 @@ private slots:
         QTest::newRow("absolute path") << note({{"/tmp/quorvane-x", "a"}}) << "\"/tmp/quorvane-x\"";
         QTest::newRow("empty name") << note({{"", "a"}}) << "\"\"";
         QTest::newRow("device name") << note({{"CON", "a"}}) << "\"CON\"";
-        QTest::newRow("a good name, then a bad one") << note({{"names.txt", "old\r\n"}, {kEscape, "a"}})
-                                                     << "\"" + kEscape + "\"";
+        QTest::newRow("a good name, then a bad one")
+            << note({{"names.txt", "old\r\n"}, {kEscape, "a"}}) << "\"" + kEscape + "\"";
         QTest::newRow("long name, quoted shortly")
             << note({{QString(5000, u'n') + "/x", "a"}}) << "\"" + QString(80, u'n') + "...\"";
         QTest::newRow("not a note") << QByteArray("names.txt\r\nold\r\n") << "cannot be read";
@@ -63,8 +63,9 @@ private slots:
 
         const Status first = ChangeJournal::rollBack(library.folder());
         QVERIFY(!first.ok());
-        QVERIFY2(first.error().contains("\"Quorvane.undo\"") && first.error().contains("\"" + kAside1 + "\"") &&
-                     first.error().contains(reason) && first.error().size() < 1000,
+        QVERIFY2(first.error().contains("\"Quorvane.undo\"") &&
+                     first.error().contains("\"" + kAside1 + "\"") && first.error().contains(reason) &&
+                     first.error().size() < 1000,
                  qPrintable(first.error()));
         QVERIFY(!QFileInfo::exists(library.path("Quorvane.undo")));
         QCOMPARE(library.read(kAside1), bytes);

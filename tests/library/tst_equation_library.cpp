@@ -91,13 +91,20 @@ private slots:
         QTest::addColumn<QString>("first");
         const QByteArray names = "H2O\r\nwater\r\nO2\r\noxygen\r\n";
         const QByteArray list = "S1  water\r\nS2  oxygen\r\n";
-        const QByteArray record = LibraryFixture::record("S1  water", {"2", "H2", "1", "O2", "0", "", "2", "H2O"});
-        QTest::newRow("names, student windows") << "names.txt" << names << "names table" << "water";
-        QTest::newRow("names, author tools") << "names.txt" << names << "name pairs" << "H2O";
-        QTest::newRow("list by lines") << "Synthesis.txt" << list << "lines" << "S1  water";
-        QTest::newRow("list by fields") << "Synthesis.txt" << list << "fields" << "S1  water";
-        QTest::newRow("record") << "S1  .dat" << record << "record" << "S1  water";
-        QTest::newRow("any text") << "Master.txt" << list << "text" << "S1  water";
+        const QByteArray record =
+            LibraryFixture::record("S1  water", {"2", "H2", "1", "O2", "0", "", "2", "H2O"});
+        QTest::newRow("names, student windows") << "names.txt" << names << "names table"
+                                                << "water";
+        QTest::newRow("names, author tools") << "names.txt" << names << "name pairs"
+                                             << "H2O";
+        QTest::newRow("list by lines") << "Synthesis.txt" << list << "lines"
+                                       << "S1  water";
+        QTest::newRow("list by fields") << "Synthesis.txt" << list << "fields"
+                                        << "S1  water";
+        QTest::newRow("record") << "S1  .dat" << record << "record"
+                                << "S1  water";
+        QTest::newRow("any text") << "Master.txt" << list << "text"
+                                  << "S1  water";
     }
     void byteOrderMarkIsSkipped() {
         QFETCH(QString, file);

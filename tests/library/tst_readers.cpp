@@ -50,14 +50,20 @@ private slots:
     void shortQuotes_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("quoted");
-        QTest::newRow("short line") << "H2O" << "H2O";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("longest whole") << QString(kShortQuoteLength, u'x') << QString(kShortQuoteLength, u'x');
-        QTest::newRow("one character more") << QString(kShortQuoteLength + 1, u'x')
-                                            << QString(kShortQuoteLength, u'x') + "...";
-        QTest::newRow("ends at CR") << "H2O\rwater\r" << "H2O...";
-        QTest::newRow("ends at LF") << "H2O\nwater" << "H2O...";
-        QTest::newRow("megabytes on one line") << QString(2'000'000, u'S') << QString(kShortQuoteLength, u'S') + "...";
+        QTest::newRow("short line") << "H2O"
+                                    << "H2O";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("longest whole")
+            << QString(kShortQuoteLength, u'x') << QString(kShortQuoteLength, u'x');
+        QTest::newRow("one character more")
+            << QString(kShortQuoteLength + 1, u'x') << QString(kShortQuoteLength, u'x') + "...";
+        QTest::newRow("ends at CR") << "H2O\rwater\r"
+                                    << "H2O...";
+        QTest::newRow("ends at LF") << "H2O\nwater"
+                                    << "H2O...";
+        QTest::newRow("megabytes on one line")
+            << QString(2'000'000, u'S') << QString(kShortQuoteLength, u'S') + "...";
     }
     void shortQuotes() {
         QFETCH(QString, text);

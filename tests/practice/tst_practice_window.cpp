@@ -46,8 +46,8 @@ QMap<QString, QByteArray> practiceLibrary() {
         {"S2  .dat", LibraryFixture::record("S2  sodium", {"2", "Na", "1", "Cl2", "", "", "2", "NaCl"})},
         {"D1  .dat", LibraryFixture::record("D1  water", {"2", "H2O", "", "", "", "", "2", "H2", "1", "O2"})},
         // Balanced by 2, 5, 6 -> 2, 5, 8 as stored, and as well by 2, 7, 6 -> 2, 6, 10.
-        {"I1  .dat", LibraryFixture::record(kPermanganate, {"2", "MnO4^-", "5", "H2O2", "6", "H^+", "2", "Mn^2+",
-                                                              "5", "O2", "8", "H2O"})},
+        {"I1  .dat", LibraryFixture::record(kPermanganate, {"2", "MnO4^-", "5", "H2O2", "6", "H^+", "2",
+                                                            "Mn^2+", "5", "O2", "8", "H2O"})},
         {"names.txt", "Na\r\nsodium\r\nCl2\r\nchlorine\r\nNaCl\r\nsodium chloride\r\nH2O\r\nwater\r\n"
                       "H2\r\nhydrogen\r\nO2\r\noxygen\r\n"}};
 }
@@ -280,9 +280,9 @@ private slots:
             visited << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QCOMPARE(visited, (QStringList{"Option1", "Combo1", "Text1(0)", "Text1(1)", "Text1(3)", "lstBalanceRows",
-                                       "cmdHideBalanceSheet", "cmdDisplay", "cmdCheck", "cmdDisplay2", "Option1",
-                                       "Combo1"}));
+        QCOMPARE(visited, (QStringList{"Option1", "Combo1", "Text1(0)", "Text1(1)", "Text1(3)",
+                                       "lstBalanceRows", "cmdHideBalanceSheet", "cmdDisplay", "cmdCheck",
+                                       "cmdDisplay2", "Option1", "Combo1"}));
 
         const QList<std::pair<QString, QString>> problem{{"Text1(0)", "coefficient for sodium | "},
                                                          {"Text1(1)", "coefficient for chlorine | "},
@@ -310,8 +310,8 @@ private slots:
         QTest::addColumn<QString>("message");
         const QString sodium = "S2  sodium + chlorine ------> sodium chloride";
         QTest::newRow("while typing")
-            << sodium << QStringList{"2"} << QStringList{"sodium (Na) 2 0 ✗", "chlorine (Cl) 0 0", kNotFinished}
-            << kMistake;
+            << sodium << QStringList{"2"}
+            << QStringList{"sodium (Na) 2 0 ✗", "chlorine (Cl) 0 0", kNotFinished} << kMistake;
         QTest::newRow("balanced") << sodium << QStringList{"2", "1", "", "2"}
                                   << QStringList{"sodium (Na) 2 2 ✓", "chlorine (Cl) 2 2 ✓",
                                                  "Balanced, in lowest terms: correct."}
@@ -340,7 +340,8 @@ private slots:
         QTest::newRow("ions: the charge off")
             << kPermanganate << QStringList{"2", "5", "5", "2", "5", "8"}
             << QStringList{"manganese (Mn) 2 2 ✓", "oxygen (O) 18 18 ✓", "hydrogen (H) 15 16 ✗",
-                           "charge +3 +4 ✗", "Not balanced: hydrogen and the charge are not the same on both sides."}
+                           "charge +3 +4 ✗",
+                           "Not balanced: hydrogen and the charge are not the same on both sides."}
             << kMistake;
     }
     void sheetFollowsTheTypedCoefficients() {
@@ -432,13 +433,15 @@ private slots:
         WindowControls::click(WindowControls::find(practice, "cmdDisplay"));
         const QStringList typed{"3", "5", "5", "2", "5", "8"};
         for (int slot = 0; slot < typed.size(); ++slot)
-            WindowControls::find<QLineEdit>(practice, QStringLiteral("Text1(%1)").arg(slot))->setText(typed[slot]);
+            WindowControls::find<QLineEdit>(practice, QStringLiteral("Text1(%1)").arg(slot))
+                ->setText(typed[slot]);
         QCoreApplication::processEvents();
 
         QWidget *panel = WindowControls::find(practice, "fraBalanceSheet");
         QVERIFY(panel->isVisible());
         QCOMPARE(BalanceSheetView::seen(practice).size(), 5);
-        QVERIFY2(BalanceSheetView::seen(practice).last().startsWith("Not balanced: manganese, oxygen, hydrogen and"),
+        QVERIFY2(BalanceSheetView::seen(practice).last().startsWith(
+                     "Not balanced: manganese, oxygen, hydrogen and"),
                  qPrintable(BalanceSheetView::seen(practice).last()));
         const QRect inPanel = panel->rect();
         for (QWidget *part : {static_cast<QWidget *>(BalanceSheetView::rows(practice)),

@@ -48,18 +48,16 @@ private slots:
         QTest::addColumn<QStringList>("rows");
         using V = AnswerJudgement::Verdict;
         const QStringList water{"2 H2", "1 O2", "0 -", "2 H2O", "0 -", "0 -"};
-        QTest::newRow("right as stored")
-            << water << QStringList{"2", "1", "", "2", "", ""} << int(V::RightAsStored)
-            << "Balanced, in lowest terms: correct."
-            << QStringList{"hydrogen: 4 on the left, 4 on the right, balanced",
-                           "oxygen: 2 on the left, 2 on the right, balanced"};
+        QTest::newRow("right as stored") << water << QStringList{"2", "1", "", "2", "", ""}
+                                         << int(V::RightAsStored) << "Balanced, in lowest terms: correct."
+                                         << QStringList{"hydrogen: 4 on the left, 4 on the right, balanced",
+                                                        "oxygen: 2 on the left, 2 on the right, balanced"};
         QTest::newRow("typed as the check reads it: blanks, 2.0, 2x")
             << water << QStringList{" 2", "1", "", "2x", "", ""} << int(V::RightAsStored)
             << "Balanced, in lowest terms: correct." << QStringList{};
-        QTest::newRow("another balance in lowest terms") << permanganate()
-                                                         << QStringList{"2", "7", "6", "2", "6", "10"}
-                                                         << int(V::RightOtherBalance) << "Show Answer gives another"
-                                                         << QStringList{};
+        QTest::newRow("another balance in lowest terms")
+            << permanganate() << QStringList{"2", "7", "6", "2", "6", "10"} << int(V::RightOtherBalance)
+            << "Show Answer gives another" << QStringList{};
         QTest::newRow("doubled: not in lowest terms")
             << water << QStringList{"4", "2", "", "4", "", ""} << int(V::NotLowestTerms)
             << "Balanced, but not in lowest terms: every number divides by 2."
@@ -85,35 +83,34 @@ private slots:
             << water << QStringList{"2", "", "", "", "", ""} << int(V::NotComplete) << "Not finished"
             << QStringList{"hydrogen: 4 on the left, 0 on the right, not balanced",
                            "oxygen: 0 on the left, 0 on the right, nothing typed yet"};
-        QTest::newRow("a box that holds no number")
-            << water << QStringList{"2", "x", "", "2", "", ""} << int(V::NotComplete) << "Not finished"
-            << QStringList{};
+        QTest::newRow("a box that holds no number") << water << QStringList{"2", "x", "", "2", "", ""}
+                                                    << int(V::NotComplete) << "Not finished" << QStringList{};
         QTest::newRow("the hidden box of an empty slot holds a number")
             << water << QStringList{"2", "1", "1", "2", "", ""} << int(V::NotComplete) << "Not finished"
             << QStringList{};
         QTest::newRow("a fraction and a zero") << water << QStringList{"2", "0.5", "", "0", "", ""}
                                                << int(V::NotComplete) << "Not finished" << QStringList{};
-        QTest::newRow("hydrate")
-            << QStringList{"1 CuSO4.5H2O", "0 -", "0 -", "1 CuSO4", "5 H2O", "0 -"}
-            << QStringList{"1", "", "", "1", "4", ""} << int(V::NotBalanced)
-            << "Not balanced: oxygen and hydrogen are not the same on both sides."
-            << QStringList{"copper: 1 on the left, 1 on the right, balanced",
-                           "sulfur: 1 on the left, 1 on the right, balanced",
-                           "oxygen: 9 on the left, 8 on the right, not balanced",
-                           "hydrogen: 10 on the left, 8 on the right, not balanced"};
-        QTest::newRow("groups")
-            << QStringList{"3 Ca(OH)2", "2 H3PO4", "0 -", "1 Ca3(PO4)2", "6 H2O", "0 -"}
-            << QStringList{"3", "2", "", "1", "6", ""} << int(V::RightAsStored) << "correct"
-            << QStringList{"calcium: 3 on the left, 3 on the right, balanced",
-                           "oxygen: 14 on the left, 14 on the right, balanced",
-                           "hydrogen: 12 on the left, 12 on the right, balanced",
-                           "phosphorus: 2 on the left, 2 on the right, balanced"};
-        QTest::newRow("nothing read yet: six zeros") << QStringList{"0 -", "0 -", "0 -", "0 -", "0 -", "0 -"}
-                                                     << QStringList{"", "", "", "", "", ""}
-                                                     << int(V::RightAsStored) << "correct" << QStringList{};
+        QTest::newRow("hydrate") << QStringList{"1 CuSO4.5H2O", "0 -", "0 -", "1 CuSO4", "5 H2O", "0 -"}
+                                 << QStringList{"1", "", "", "1", "4", ""} << int(V::NotBalanced)
+                                 << "Not balanced: oxygen and hydrogen are not the same on both sides."
+                                 << QStringList{"copper: 1 on the left, 1 on the right, balanced",
+                                                "sulfur: 1 on the left, 1 on the right, balanced",
+                                                "oxygen: 9 on the left, 8 on the right, not balanced",
+                                                "hydrogen: 10 on the left, 8 on the right, not balanced"};
+        QTest::newRow("groups") << QStringList{"3 Ca(OH)2", "2 H3PO4", "0 -", "1 Ca3(PO4)2", "6 H2O", "0 -"}
+                                << QStringList{"3", "2", "", "1", "6", ""} << int(V::RightAsStored)
+                                << "correct"
+                                << QStringList{"calcium: 3 on the left, 3 on the right, balanced",
+                                               "oxygen: 14 on the left, 14 on the right, balanced",
+                                               "hydrogen: 12 on the left, 12 on the right, balanced",
+                                               "phosphorus: 2 on the left, 2 on the right, balanced"};
+        QTest::newRow("nothing read yet: six zeros")
+            << QStringList{"0 -", "0 -", "0 -", "0 -", "0 -", "0 -"} << QStringList{"", "", "", "", "", ""}
+            << int(V::RightAsStored) << "correct" << QStringList{};
         QTest::newRow("a symbol that is no formula")
-            << QStringList{"1 H2O", "0 -", "0 -", "1 h2o", "0 -", "0 -"} << QStringList{"2", "", "", "2", "", ""}
-            << int(V::CannotCount) << "cannot be counted" << QStringList{};
+            << QStringList{"1 H2O", "0 -", "0 -", "1 h2o", "0 -", "0 -"}
+            << QStringList{"2", "", "", "2", "", ""} << int(V::CannotCount) << "cannot be counted"
+            << QStringList{};
     }
     void judgesTypedAnswers() {
         QFETCH(QStringList, slotTexts);
@@ -140,16 +137,17 @@ private slots:
     void findsAnotherBalance_data() {
         QTest::addColumn<QStringList>("slotTexts");
         QTest::addColumn<bool>("another");
-        QTest::newRow("water: one balance") << QStringList{"2 H2", "1 O2", "0 -", "2 H2O", "0 -", "0 -"} << false;
+        QTest::newRow("water: one balance")
+            << QStringList{"2 H2", "1 O2", "0 -", "2 H2O", "0 -", "0 -"} << false;
         QTest::newRow("permanganate and peroxide: many") << permanganate() << true;
         QTest::newRow("iron(II) and permanganate: one")
             << QStringList{"1 MnO4^-", "5 Fe^2+", "8 H^+", "1 Mn^2+", "5 Fe^3+", "4 H2O"} << false;
-        QTest::newRow("two reactions in one") << QStringList{"2 H2", "1 Cl2", "1 Br2", "2 HCl", "2 HBr", "0 -"}
-                                              << true;
-        QTest::newRow("not balanced as stored") << QStringList{"1 H2", "1 O2", "0 -", "1 H2O", "0 -", "0 -"}
-                                                << false;
-        QTest::newRow("a symbol that is no formula") << QStringList{"2 H2", "1 Cl2", "1 br2", "2 HCl", "2 HBr", "0 -"}
-                                                     << false;
+        QTest::newRow("two reactions in one")
+            << QStringList{"2 H2", "1 Cl2", "1 Br2", "2 HCl", "2 HBr", "0 -"} << true;
+        QTest::newRow("not balanced as stored")
+            << QStringList{"1 H2", "1 O2", "0 -", "1 H2O", "0 -", "0 -"} << false;
+        QTest::newRow("a symbol that is no formula")
+            << QStringList{"2 H2", "1 Cl2", "1 br2", "2 HCl", "2 HBr", "0 -"} << false;
     }
     void findsAnotherBalance() {
         QFETCH(QStringList, slotTexts);

@@ -339,13 +339,14 @@ private slots:
         QTest::newRow("read off a sugar") << "1 C12H22O11 = 12 C + 11 H2O" << false;
         QTest::newRow("read off in a chain") << "1 S8 + 8 O2 = 8 SO2" << false;
         QTest::newRow("start from oxygen") << "2 H2 + 1 O2 = 2 H2O" << false;
-        QTest::newRow("already balanced, shared elements") << "1 CH3COOH + 1 C2H5OH = 1 CH3COOC2H5 + 1 H2O"
-                                                          << false;
+        QTest::newRow("already balanced, shared elements")
+            << "1 CH3COOH + 1 C2H5OH = 1 CH3COOC2H5 + 1 H2O" << false;
         QTest::newRow("odd/even, no coefficient 1") << "4 Fe + 3 O2 = 2 Fe2O3" << true;
         QTest::newRow("odd/even in a combustion") << "2 C2H6 + 7 O2 = 4 CO2 + 6 H2O" << true;
         QTest::newRow("lead from two oxides") << "2 Pb3O4 = 6 PbO + 1 O2" << true;
         QTest::newRow("iron from two oxides") << "6 Fe2O3 = 4 Fe3O4 + 1 O2" << true;
-        QTest::newRow("electrons to juggle") << "1 MnO4^- + 5 Fe^2+ + 8 H^+ = 1 Mn^2+ + 5 Fe^3+ + 4 H2O" << true;
+        QTest::newRow("electrons to juggle")
+            << "1 MnO4^- + 5 Fe^2+ + 8 H^+ = 1 Mn^2+ + 5 Fe^3+ + 4 H2O" << true;
     }
     void hardMeansHard() {
         QFETCH(QString, equation);
@@ -386,11 +387,16 @@ private slots:
     void staplesArePresent_data() {
         QTest::addColumn<QString>("left");
         QTest::addColumn<QString>("right");
-        QTest::newRow("hydrochloric acid and sodium hydroxide") << "HCl + NaOH" << "H2O + NaCl";
-        QTest::newRow("a metal with dilute sulfuric acid") << "H2SO4 + Zn" << "H2 + ZnSO4";
-        QTest::newRow("respiration") << "C6H12O6 + O2" << "CO2 + H2O";
-        QTest::newRow("photosynthesis") << "CO2 + H2O" << "C6H12O6 + O2";
-        QTest::newRow("electrolysis of brine") << "H2O + NaCl" << "Cl2 + H2 + NaOH";
+        QTest::newRow("hydrochloric acid and sodium hydroxide") << "HCl + NaOH"
+                                                                << "H2O + NaCl";
+        QTest::newRow("a metal with dilute sulfuric acid") << "H2SO4 + Zn"
+                                                           << "H2 + ZnSO4";
+        QTest::newRow("respiration") << "C6H12O6 + O2"
+                                     << "CO2 + H2O";
+        QTest::newRow("photosynthesis") << "CO2 + H2O"
+                                        << "C6H12O6 + O2";
+        QTest::newRow("electrolysis of brine") << "H2O + NaCl"
+                                               << "Cl2 + H2 + NaOH";
     }
     void staplesArePresent() {
         QFETCH(QString, left);
@@ -426,9 +432,10 @@ private slots:
                 const QString right = sideOf(equation.record, 3);
                 const QString forward = left + u'>' + right;
                 const QString reverse = right + u'>' + left;
-                QVERIFY2(!titleOf.contains(forward),
-                         qPrintable(QStringLiteral("\"%1\" repeats \"%2\"")
-                                        .arg(equation.title, titleOf.value(forward))));
+                QVERIFY2(
+                    !titleOf.contains(forward),
+                    qPrintable(
+                        QStringLiteral("\"%1\" repeats \"%2\"").arg(equation.title, titleOf.value(forward))));
                 QVERIFY2(!titleOf.contains(reverse) || taughtBothWays.contains(forward),
                          qPrintable(QStringLiteral("\"%1\" reverses \"%2\"")
                                         .arg(equation.title, titleOf.value(reverse))));

@@ -157,10 +157,14 @@ private slots:
     // Another balance in lowest terms scores as right; a doubled one as wrong, and the check keeps
     // what it made of the answer until the next question.
     void anotherBalanceScoresRight() {
-        LibraryFixture library{{{"Synthesis.txt", ""}, {"Decomposition.txt", ""}, {"Replacement.txt", ""},
-                                {"Organic.txt", ""}, {"Ionic.txt", "I1  permanganate\r\n"}}};
-        library.write("I1  .dat", LibraryFixture::record("I1  permanganate", {"2", "MnO4^-", "5", "H2O2", "6", "H^+",
-                                                                              "2", "Mn^2+", "5", "O2", "8", "H2O"}));
+        LibraryFixture library{{{"Synthesis.txt", ""},
+                                {"Decomposition.txt", ""},
+                                {"Replacement.txt", ""},
+                                {"Organic.txt", ""},
+                                {"Ionic.txt", "I1  permanganate\r\n"}}};
+        library.write("I1  .dat",
+                      LibraryFixture::record("I1  permanganate", {"2", "MnO4^-", "5", "H2O2", "6", "H^+", "2",
+                                                                  "Mn^2+", "5", "O2", "8", "H2O"}));
         ProgramState state;
         SeededRandom random(1);
         SelfTestSession session(state, library.folder(), random);

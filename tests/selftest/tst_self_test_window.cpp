@@ -41,7 +41,8 @@ void fillLibrary(LibraryFixture &library, int count) {
 }
 const QByteArrayList kWater{"2", "H2", "1", "O2", "", "", "2", "H2O"};
 // Balanced by 2, 5, 6 -> 2, 5, 8 as stored, and as well by 2, 7, 6 -> 2, 6, 10.
-const QByteArrayList kPermanganate{"2", "MnO4^-", "5", "H2O2", "6", "H^+", "2", "Mn^2+", "5", "O2", "8", "H2O"};
+const QByteArrayList kPermanganate{"2", "MnO4^-", "5", "H2O2", "6", "H^+",
+                                   "2", "Mn^2+",  "5", "O2",   "8", "H2O"};
 const QString kMistake = QStringLiteral("There is a mistake.");
 const QString kCorrect = QStringLiteral("Your solution is correct.");
 
@@ -150,9 +151,7 @@ class SelfTestWindowTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        m_settings.install();
-    }
+    void initTestCase() { m_settings.install(); }
     void init() {
         m_messages.texts.clear();
         QSettings().clear();
@@ -280,7 +279,8 @@ private slots:
         QTest::newRow("ions: the charge off")
             << kPermanganate << QStringList{"2", "5", "5", "2", "5", "8"} << kMistake << wrong
             << QStringList{"manganese (Mn) 2 2 ✓", "oxygen (O) 18 18 ✓", "hydrogen (H) 15 16 ✗",
-                           "charge +3 +4 ✗", "Not balanced: hydrogen and the charge are not the same on both sides."};
+                           "charge +3 +4 ✗",
+                           "Not balanced: hydrogen and the charge are not the same on both sides."};
     }
     void whyExplainsAWrongAnswer() {
         QFETCH(QByteArrayList, record);

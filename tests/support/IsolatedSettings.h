@@ -18,7 +18,9 @@ public:
         QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, m_system.path());
     }
     // The system-wide file that a teacher writes for a whole classroom.
-    QString systemFile() const { return m_system.filePath(QStringLiteral("Quorvane Learning/Quorvane.conf")); }
+    QString systemFile() const {
+        return m_system.filePath(QStringLiteral("Quorvane Learning/Quorvane.conf"));
+    }
 
 private:
     QTemporaryDir m_user, m_system;

@@ -271,7 +271,8 @@ private slots:
         QTest::newRow("CR LF") << QByteArray("H2O\r\nwater, pure\r\n");
         QTest::newRow("LF only") << QByteArray("H2O\nwater\nNaCl\nsodium chloride\n");
         QTest::newRow("mixed, no end on the last line") << QByteArray("H2O\r\nwater\nO2\r\n\r\noxygen\rgas");
-        QTest::newRow("beyond ASCII") << QByteArray("CuSO4.5H2O\r\nhydrated copper(II) sulfate \x96 blue\r\n");
+        QTest::newRow("beyond ASCII")
+            << QByteArray("CuSO4.5H2O\r\nhydrated copper(II) sulfate \x96 blue\r\n");
     }
     void backupsCopyBytesExactly() {
         QFETCH(QByteArray, bytes);
@@ -561,8 +562,7 @@ private slots:
         QTest::addColumn<bool>("twoItems");
         QTest::addColumn<QString>("shownStart");
         QTest::newRow("20 MB on one line") << oneHugeLine() << false << "SSSS";
-        QTest::newRow("20 MB on one line, two items")
-            << oneHugeLine() + "\r\nwater\r\n" << true << "SSSS";
+        QTest::newRow("20 MB on one line, two items") << oneHugeLine() + "\r\nwater\r\n" << true << "SSSS";
         QTest::newRow("names file, CR only") << crOnlyNamesFile() << false << "S0\rsubstance number 0\rS1";
     }
     void viewersCutLinesTooLongToShow() {

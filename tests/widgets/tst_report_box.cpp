@@ -44,8 +44,8 @@ private slots:
         QTest::newRow("long, last line open")
             << numberedLines(ReportFill::kLinesAtOnce * 2, "\n") + "end" << true;
         // Long lines make shorter pieces: the first is in at once, not a whole report of them.
-        QTest::newRow("long lines") << QString(ReportFill::kFirstLines, u'\n').replace(
-                                           u'\n', QString(1000, u'x') + QStringLiteral("\n"))
+        QTest::newRow("long lines") << QString(ReportFill::kFirstLines, u'\n')
+                                           .replace(u'\n', QString(1000, u'x') + QStringLiteral("\n"))
                                     << true;
     }
     void longReportArrivesWhole() {
