@@ -199,7 +199,8 @@ void EditorSession::showEquation() {
 }
 
 // A missing picture is drawn from its symbol or coefficient, which looks much like the picture,
-// so the author is told which files are missing.
+// so the author is told which files are missing. The balance comes first: after Show it is then
+// the top line, which the headings drawn over the report leave readable.
 QStringList EditorSession::reportLines(const EquationRecord &equation) const {
     QStringList missing;
     for (const BoardPiece &piece : m_layout.answerRow(equation)) {
@@ -210,11 +211,10 @@ QStringList EditorSession::reportLines(const EquationRecord &equation) const {
         if (!path.ok() || readPictureFile(path.value()).isNull())
             missing.append(file);
     }
-    QStringList lines;
+    QStringList lines{balanceLine(equation)};
     if (!missing.isEmpty())
         lines.append(QStringLiteral("Pictures missing, drawn in their place: ") +
                      missing.join(QStringLiteral(", ")));
-    lines.append(balanceLine(equation));
     return lines;
 }
 

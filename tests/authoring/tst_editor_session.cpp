@@ -249,7 +249,7 @@ private slots:
         QCOMPARE(view().nameLabels, (std::array<QString, 6>{captions[0], captions[1], captions[2],
                                                             captions[3], captions[4], captions[5]}));
         QCOMPARE(view().drawn.mid(0, 7), captions + QStringList{title});
-        QCOMPARE(view().drawn.size(), 9); // and the fixture's missing pictures before the balance
+        QCOMPARE(view().drawn.size(), 9); // and the balance, then the fixture's missing pictures
         QCOMPARE(view().typed.boxes[2], boxes[2]);
         QVERIFY(!view().displayRowShown);
     }
@@ -272,7 +272,7 @@ private slots:
         QFETCH(QString, line);
         type(boxes, {}, "7");
         m_session->saveEquation();
-        QCOMPARE(view().drawn.last(), line);
+        QCOMPARE(view().drawn[7], line); // after the six names and the title
         QVERIFY(m_library->read("S7  .dat").startsWith("S7  "));
         QCOMPARE(m_state.CurrentEquation.symbol[3], boxes[7]);
         QCOMPARE(m_state.CurrentEquation.coefficient[0], boxes[0].toDouble());
@@ -320,7 +320,7 @@ private slots:
         QCOMPARE(empty.read("Ionic.txt"), lines({"I2  silver ion + chloride ion ------> silver chloride"}));
         QCOMPARE(empty.read("inventory.txt"), lines({"I2  "}));
         QVERIFY(empty.read("names.txt").startsWith("Ag^+\r\nsilver ion\r\n"));
-        QCOMPARE(session.view().drawn.last(), QStringLiteral("Balanced"));
+        QCOMPARE(session.view().drawn[7], QStringLiteral("Balanced"));
     }
 
     // Save uses the group chosen in the editor even when another window moved CurrentListFile.
@@ -547,9 +547,8 @@ private slots:
         QVERIFY(!view().nameBoxesShown);
         QCOMPARE(view().nameLabelShown, shownSlots({0, 1, 3}));
         QCOMPARE(view().nameLabels, (std::array<QString, 6>{"hydrogen", "oxygen", "", "water", "", ""}));
-        QCOMPARE(view().drawn, (QStringList{"Pictures missing, drawn in their place: H2.bmp, 2.bmp, O2.bmp, "
-                                            "1.bmp, H2O.bmp",
-                                            "Balanced"}));
+        QCOMPARE(view().drawn, (QStringList{"Balanced", "Pictures missing, drawn in their place: H2.bmp, 2.bmp, "
+                                                        "O2.bmp, 1.bmp, H2O.bmp"}));
         QCOMPARE(m_state.CurrentEquation.coefficient, (std::array<double, 6>{2, 1, 0, 2, 0, 0}));
     }
 
@@ -578,7 +577,7 @@ private slots:
         QVERIFY(m_messages.texts.isEmpty());
         const QStringList report =
             line.isEmpty() ? QStringList{"Balanced"}
-                           : QStringList{"Pictures missing, drawn in their place: " + line, "Balanced"};
+                           : QStringList{"Balanced", "Pictures missing, drawn in their place: " + line};
         QCOMPARE(view().drawn, report);
     }
 

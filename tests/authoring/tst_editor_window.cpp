@@ -231,9 +231,9 @@ private slots:
             QVERIFY2(box->isVisible() && box->fileName().isEmpty() && !box->picture().isNull(), picture);
         }
         QCOMPARE(placeOf("Picture2(0)").x(), Twips::px(5400));
-        QCOMPARE(drawn().section(u'\n', 0, 0),
+        QVERIFY(drawn().section(u'\n', 0, 0).startsWith("The equation is not balanced"));
+        QCOMPARE(drawn().section(u'\n', 1),
                  QStringLiteral("Pictures missing, drawn in their place: Na.bmp, 4.bmp, Na2.bmp, 3.bmp"));
-        QVERIFY(drawn().section(u'\n', 1).startsWith("The equation is not balanced"));
     }
 
     void showWithoutSelectionOnlySays() {
