@@ -1,6 +1,7 @@
 #include "board/BoardLayout.h"
 #include "chemistry/ChemicalFormula.h"
 #include "chemistry/EquationCheck.h"
+#include "chemistry/EquationTally.h"
 #include "chemistry/OtherBalance.h"
 #include "library/EquationLibrary.h"
 #include "library/EquationTitle.h"
@@ -97,17 +98,14 @@ QString sideOf(const EquationRecord &equation, int firstSlot) {
 // takes part: one row each of the balance the student works out.
 std::map<QString, QSet<int>> slotsHolding(const EquationRecord &equation) {
     std::map<QString, QSet<int>> holders;
-    for (int slot = 0; slot < EquationRecord::kSlots; ++slot) {
-        if (!equation.used(slot))
-            continue;
-        const Result<ChemicalFormula> formula =
-            ChemicalFormula::parse(equation.symbol[static_cast<std::size_t>(slot)]);
-        if (!formula.ok())
-            continue;
-        for (const auto &entry : formula.value().atoms())
-            holders[entry.first].insert(slot);
-        if (formula.value().charge() != 0)
-            holders[QStringLiteral("^")].insert(slot);
+    const Result<std::vector<SlotFormula>> formulas = ReadUsedFormulas(equation);
+    if (!formulas.ok())
+        return holders; // the balance check names the symbol
+    for (const SlotFormula &used : formulas.value()) {
+        for (const auto &entry : used.formula.atoms())
+            holders[entry.first].insert(used.slot);
+        if (used.formula.charge() != 0)
+            holders[QStringLiteral("^")].insert(used.slot);
     }
     return holders;
 }
