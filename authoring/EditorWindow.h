@@ -29,7 +29,7 @@ private:
     void addInputRow();
     void addGroupOptions();
     void addButtons();
-    void addButton(QWidget *parent, const QString &name, const QString &caption, const QRect &twips,
+    void addButton(QWidget *parent, const QString &name, const char *caption, const QRect &twips,
                    void (EditorSession::*operation)());
     // Hands the session what was typed, runs one operation and shows the outcome.
     void run(const std::function<void()> &operation);

@@ -2,6 +2,7 @@
 
 #include "chemistry/Elements.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -10,7 +11,8 @@ namespace {
 QString listed(const QStringList &items) {
     if (items.size() < 2)
         return items.join(QString());
-    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
+    return items.mid(0, items.size() - 1).join(QCoreApplication::translate("BalanceSheetText", ", ")) +
+           QCoreApplication::translate("BalanceSheetText", " and ") + items.last();
 }
 
 QString notBalanced(const EquationTally &tally) {
@@ -19,9 +21,13 @@ QString notBalanced(const EquationTally &tally) {
         if (!counts.balanced())
             differing << BalanceSheetText::rowName(counts);
     if (!tally.charge().balanced())
-        differing << QStringLiteral("the charge");
-    return QStringLiteral("Not balanced: %1 %2 not the same on both sides.")
-        .arg(listed(differing), differing.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+        differing << QCoreApplication::translate("BalanceSheetText", "the charge");
+    return (differing.size() == 1
+                ? QCoreApplication::translate("BalanceSheetText",
+                                              "Not balanced: %1 is not the same on both sides.")
+                : QCoreApplication::translate("BalanceSheetText",
+                                              "Not balanced: %1 are not the same on both sides."))
+        .arg(listed(differing));
 }
 
 // An element with no atoms on either side: its boxes are still empty. (The charge may rightly be
@@ -34,7 +40,7 @@ bool nothingTypedYet(const SideCounts &counts) {
 
 QString BalanceSheetText::rowName(const SideCounts &counts) {
     if (counts.element.isEmpty())
-        return QStringLiteral("charge");
+        return QCoreApplication::translate("BalanceSheetText", "charge");
     return Elements::name(counts.element);
 }
 
@@ -57,29 +63,34 @@ QString BalanceSheetText::countText(const SideCounts &counts, long long count) {
 }
 
 QString BalanceSheetText::rowSentence(const SideCounts &counts) {
-    const QString state = nothingTypedYet(counts) ? QStringLiteral("nothing typed yet")
-                          : counts.balanced()     ? QStringLiteral("balanced")
-                                                  : QStringLiteral("not balanced");
-    return QStringLiteral("%1: %2 on the left, %3 on the right, %4")
+    const QString state =
+        nothingTypedYet(counts) ? QCoreApplication::translate("BalanceSheetText", "nothing typed yet")
+        : counts.balanced()     ? QCoreApplication::translate("BalanceSheetText", "balanced")
+                                : QCoreApplication::translate("BalanceSheetText", "not balanced");
+    return QCoreApplication::translate("BalanceSheetText", "%1: %2 on the left, %3 on the right, %4")
         .arg(rowName(counts), countText(counts, counts.left), countText(counts, counts.right), state);
 }
 
 QString BalanceSheetText::verdictLine(const AnswerJudgement &judgement) {
     switch (judgement.verdict()) {
     case AnswerJudgement::Verdict::RightAsStored:
-        return QStringLiteral("Balanced, in lowest terms: correct.");
+        return QCoreApplication::translate("BalanceSheetText", "Balanced, in lowest terms: correct.");
     case AnswerJudgement::Verdict::RightOtherBalance:
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "BalanceSheetText",
             "Balanced, in lowest terms: correct. Show Answer gives another correct balance.");
     case AnswerJudgement::Verdict::NotLowestTerms:
-        return QStringLiteral("Balanced, but not in lowest terms: every number divides by %1.")
+        return QCoreApplication::translate("BalanceSheetText",
+                                           "Balanced, but not in lowest terms: every number divides by %1.")
             .arg(judgement.commonFactor());
     case AnswerJudgement::Verdict::NotBalanced:
         return notBalanced(*judgement.tally());
     case AnswerJudgement::Verdict::NotComplete:
-        return QStringLiteral("Not finished: type a whole number in every box (1 counts too).");
+        return QCoreApplication::translate("BalanceSheetText",
+                                           "Not finished: type a whole number in every box (1 counts too).");
     case AnswerJudgement::Verdict::CannotCount:
         break;
     }
-    return QStringLiteral("The formulas of this equation cannot be counted.");
+    return QCoreApplication::translate("BalanceSheetText",
+                                       "The formulas of this equation cannot be counted.");
 }

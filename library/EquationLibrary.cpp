@@ -10,6 +10,14 @@
 
 #include <QDir>
 
+QString selectAnEquationPrompt() {
+    return QCoreApplication::translate("EquationLibrary", kSelectAnEquationSource);
+}
+
+bool isSelectAnEquationPrompt(const QString &text) {
+    return text == kSelectAnEquation || text == selectAnEquationPrompt();
+}
+
 namespace {
 QString folderText(const LibraryFolder &folder) {
     return QDir::toNativeSeparators(folder.dir());

@@ -10,9 +10,9 @@ enum class EquationType { Synthesis, Decomposition, Replacement, Ionic, Complex 
 
 struct EquationTypeInfo {
     EquationType type;
-    QString caption;  // option caption in Practice
-    QString listFile; // the type's EquationListFile
-    QChar letter;     // first character of the type's titles
+    const char *caption; // option caption in Practice, English (context "EquationType")
+    QString listFile;    // the type's EquationListFile
+    QChar letter;        // first character of the type's titles
 };
 
 const std::array<EquationTypeInfo, 5> &allEquationTypes();

@@ -4,6 +4,7 @@
 #include "library/EquationTitle.h"
 #include "library/LibraryFolder.h"
 #include "library/ProgramState.h"
+#include "library/ShownNames.h"
 #include "platform/Messages.h"
 
 #include <algorithm>
@@ -26,16 +27,20 @@ QStringList PracticeSession::entries(const Result<QStringList> &list) {
         report(Status::of(list));
         return {};
     }
-    QStringList sorted = list.value();
-    std::stable_sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) {
+    m_listed = list.value();
+    std::stable_sort(m_listed.begin(), m_listed.end(), [](const QString &a, const QString &b) {
         return a.compare(b, Qt::CaseInsensitive) < 0;
     });
-    return sorted;
+    return shownEntries();
+}
+
+QStringList PracticeSession::shownEntries() const {
+    return shownTitles(m_folder, m_listed);
 }
 
 bool PracticeSession::readProblem(const QString &dropDownText) {
-    if (dropDownText == kSelectAnEquation) {
-        m_messages.message(QStringLiteral("You must select a problem."));
+    if (isSelectAnEquationPrompt(dropDownText)) {
+        m_messages.message(tr("You must select a problem."));
         return false;
     }
     return readRecord(dropDownText);
@@ -56,9 +61,8 @@ bool PracticeSession::readRecord(const QString &dropDownText) {
 }
 
 void PracticeSession::checkAnswer(const TypedCoefficients &typed) {
-    m_messages.message(judge(typed).correct()
-                           ? QStringLiteral("Your solution is correct.")
-                           : QStringLiteral("Check your coefficients, there is a mistake."));
+    m_messages.message(judge(typed).correct() ? tr("Your solution is correct.")
+                                              : tr("Check your coefficients, there is a mistake."));
 }
 
 AnswerJudgement PracticeSession::judge(const TypedCoefficients &typed) const {

@@ -4,6 +4,7 @@
 #include "library/EquationType.h"
 #include "platform/Result.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,8 @@ struct ProgramState;
 // "Check Answer" says. Failures are told to the user as they happen; the window then leaves
 // the board as it is.
 class PracticeSession {
+    Q_DECLARE_TR_FUNCTIONS(PracticeSession)
+
 public:
     PracticeSession(ProgramState &state, const LibraryFolder &folder, Messages &messages);
 
@@ -23,6 +26,9 @@ public:
     QStringList openingEntries();
     // A type chosen: its list file is in use from now on, offered line by line.
     QStringList chooseType(EquationType type);
+
+    // The entries last offered, with the chemical names of the language now shown.
+    QStringList shownEntries() const;
 
     // "Show Problem" and "Show Answer": read the record named by the drop-down text's first four
     // characters into CurrentEquation. False, after saying why, when nothing is to be shown;
@@ -46,4 +52,5 @@ private:
     ProgramState &m_state;
     const LibraryFolder &m_folder;
     Messages &m_messages;
+    QStringList m_listed; // the entries last offered, as the list file holds them
 };

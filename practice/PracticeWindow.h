@@ -19,7 +19,7 @@ public:
 
 private:
     QList<QWidget *> addTypeOptions();
-    QPushButton *addButton(const QString &name, const QString &caption, int left, int top, int width,
+    QPushButton *addButton(const QString &name, const char *caption, int left, int top, int width,
                            void (PracticeWindow::*handler)());
     void fillList(const QStringList &entries);
     void showProblem();
@@ -27,6 +27,7 @@ private:
     void showAnswer();
     // The sheet judges what the boxes hold now, while a problem is shown.
     void updateSheet();
+    void languageChanged() override;
 
     PracticeSession m_session;
     EquationBoard m_board;

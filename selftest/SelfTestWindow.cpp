@@ -19,16 +19,17 @@ const QColor kResultsYellow(255, 255, 192);
 } // namespace
 
 SelfTestWindow::SelfTestWindow(WindowContext &context, std::unique_ptr<RandomSource> random)
-    : ChildWindow({QStringLiteral("Form4"), tr("Self Testing Module"), true, {}, {15375, 10215}}),
-      m_messages(context.messages), m_random(std::move(random)),
-      m_session(context.state, context.folder, *m_random),
+    : ChildWindow({QStringLiteral("Form4"), true, {}, {15375, 10215}}), m_messages(context.messages),
+      m_random(std::move(random)), m_session(context.state, context.folder, *m_random),
       m_board(canvas(), BoardColumn::SelfTest, context.state, context.folder) {
-    connect(addMenuAction(QStringLiteral("mnuDir"), tr("Directions")), &QAction::triggered, this,
+    keepCaption(QT_TR_NOOP("Self Testing Module"));
+    connect(addMenuAction(QStringLiteral("mnuDir"), QT_TR_NOOP("Directions")), &QAction::triggered, this,
             [&navigator = context.navigator] { navigator.open(QStringLiteral("frmDirections")); });
     addExitMenu(context.navigator);
 
-    Controls::label(canvas(), QStringLiteral("Label2"), tr("Self Evaluation"), {5760, 120, 2175, 495},
-                    Twips::font(kSansSerif, 12, true));
+    keepText(Controls::label(canvas(), QStringLiteral("Label2"), {}, {5760, 120, 2175, 495},
+                             Twips::font(kSansSerif, 12, true)),
+             QT_TR_NOOP("Self Evaluation"));
     addButtons();
     const QList<QWidget *> options = addQuestionCountOptions();
     addResultsFrame();
@@ -45,25 +46,27 @@ SelfTestWindow::SelfTestWindow(WindowContext &context, std::unique_ptr<RandomSou
 }
 
 void SelfTestWindow::addButtons() {
-    const auto add = [this](const char *name, const QString &caption, const QRect &twips,
+    const auto add = [this](const char *name, const char *caption, const QRect &twips,
                             void (SelfTestWindow::*handler)()) {
-        QPushButton *button = Controls::button(canvas(), QString::fromLatin1(name), caption, twips);
+        QPushButton *button = Controls::button(canvas(), QString::fromLatin1(name), {}, twips);
+        keepText(button, caption);
         connect(button, &QPushButton::clicked, this, handler);
         return button;
     };
     m_showProblem =
-        add("cmdDisplay", tr("Show Problem"), {5520, 4560, 1455, 615}, &SelfTestWindow::showProblem);
-    m_check = add("cmdCheck", tr("Check Answer"), {7560, 4560, 1575, 615}, &SelfTestWindow::checkAnswer);
+        add("cmdDisplay", QT_TR_NOOP("Show Problem"), {5520, 4560, 1455, 615}, &SelfTestWindow::showProblem);
+    m_check =
+        add("cmdCheck", QT_TR_NOOP("Check Answer"), {7560, 4560, 1575, 615}, &SelfTestWindow::checkAnswer);
     m_showAnswer =
-        add("cmdDisplay2", tr("Show Answer"), {9600, 4560, 1455, 615}, &SelfTestWindow::showAnswer);
-    m_start = add("cmdStart", tr("Start"), {7440, 6600, 1575, 615}, &SelfTestWindow::start);
-    m_why = add("cmdWhy", tr("Why?"), {11520, 4560, 1455, 615}, &SelfTestWindow::why);
+        add("cmdDisplay2", QT_TR_NOOP("Show Answer"), {9600, 4560, 1455, 615}, &SelfTestWindow::showAnswer);
+    m_start = add("cmdStart", QT_TR_NOOP("Start"), {7440, 6600, 1575, 615}, &SelfTestWindow::start);
+    m_why = add("cmdWhy", QT_TR_NOOP("Why?"), {11520, 4560, 1455, 615}, &SelfTestWindow::why);
 }
 
 QList<QWidget *> SelfTestWindow::addQuestionCountOptions() {
     QList<QWidget *> options;
-    QGroupBox *frame = Controls::frame(canvas(), QStringLiteral("Frame2"), tr("Number ofTest Question"),
-                                       {6000, 5520, 4575, 855});
+    QGroupBox *frame = Controls::frame(canvas(), QStringLiteral("Frame2"), {}, {6000, 5520, 4575, 855});
+    keepText(frame, QT_TR_NOOP("Number ofTest Question"));
     struct Choice {
         int count, left, width;
     };
@@ -82,8 +85,8 @@ QList<QWidget *> SelfTestWindow::addQuestionCountOptions() {
 }
 
 void SelfTestWindow::addResultsFrame() {
-    QGroupBox *frame =
-        Controls::frame(canvas(), QStringLiteral("Frame3"), tr("Test Results"), {6360, 7560, 3735, 2655});
+    QGroupBox *frame = Controls::frame(canvas(), QStringLiteral("Frame3"), {}, {6360, 7560, 3735, 2655});
+    keepText(frame, QT_TR_NOOP("Test Results"));
     frame->setFont(Twips::font(kSansSerif, 9.75, true));
     frame->setAutoFillBackground(true);
     QPalette palette = frame->palette();
@@ -95,15 +98,16 @@ void SelfTestWindow::addResultsFrame() {
         const char *caption;
         int captionTop, captionWidth, valueTop, valueWidth;
     };
-    const Row rows[] = {{0, "No. Question", 360, 1455, 360, 975},
-                        {1, "Correct", 840, 1455, 840, 855},
-                        {2, "Wrong", 1320, 1455, 1320, 975},
-                        {4, "Percent", 1800, 1095, 1920, 855}};
+    const Row rows[] = {{0, QT_TR_NOOP("No. Question"), 360, 1455, 360, 975},
+                        {1, QT_TR_NOOP("Correct"), 840, 1455, 840, 855},
+                        {2, QT_TR_NOOP("Wrong"), 1320, 1455, 1320, 975},
+                        {4, QT_TR_NOOP("Percent"), 1800, 1095, 1920, 855}};
     const QFont font = Twips::font(kSansSerif, 8.25, true);
     int valueIndex = 0;
     for (const Row &row : rows) {
-        Controls::label(frame, QStringLiteral("Label7(%1)").arg(row.captionIndex), tr(row.caption),
-                        {720, row.captionTop, row.captionWidth, 375}, font);
+        keepText(Controls::label(frame, QStringLiteral("Label7(%1)").arg(row.captionIndex), {},
+                                 {720, row.captionTop, row.captionWidth, 375}, font),
+                 row.caption);
         m_results.append(Controls::label(frame, QStringLiteral("Label8(%1)").arg(valueIndex++), QString(),
                                          {2520, row.valueTop, row.valueWidth, 375}, font));
     }
@@ -153,6 +157,12 @@ void SelfTestWindow::why() {
     m_sheet->showJudgement(*m_session.lastCheck());
     m_sheet->unhide();
     m_sheet->rows()->setFocus(Qt::TabFocusReason);
+}
+
+void SelfTestWindow::languageChanged() {
+    m_board.showNamesAgain();
+    // The sheet of the last check, when it shows, speaks the new language; BalanceSheet does the rest.
+    refresh();
 }
 
 void SelfTestWindow::abandon(const QString &message) {

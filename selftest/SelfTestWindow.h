@@ -36,6 +36,7 @@ private:
     void why();
     // Shows the session's stage and results: which button is enabled, the four result texts.
     void refresh();
+    void languageChanged() override;
     // After a failure: say what went wrong; the test is over and the board blank.
     void abandon(const QString &message);
 

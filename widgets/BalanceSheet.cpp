@@ -4,6 +4,7 @@
 #include "widgets/Controls.h"
 #include "widgets/Twips.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -45,8 +46,7 @@ BalanceSheet::BalanceSheet(QWidget *parent, const QRect &twips) : QWidget(parent
 
     m_rows = new QTreeWidget(this);
     m_rows->setObjectName(QStringLiteral("lstBalanceRows"));
-    m_rows->setAccessibleName(tr("Balance sheet"));
-    m_rows->setHeaderLabels({QString(), tr("Left"), tr("Right"), QString()});
+
     m_rows->setRootIsDecorated(false);
     m_rows->setUniformRowHeights(true);
     m_rows->setAllColumnsShowFocus(true);
@@ -59,10 +59,6 @@ BalanceSheet::BalanceSheet(QWidget *parent, const QRect &twips) : QWidget(parent
     header->setMinimumSectionSize(0);
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setSectionResizeMode(Caption, QHeaderView::Stretch);
-    const QFontMetrics metrics(m_rows->font());
-    for (Column count : {Left, Right})
-        header->resizeSection(count, metrics.horizontalAdvance(tr("Right")) + metrics.height() / 2);
-    header->resizeSection(Mark, metrics.height() + metrics.height() / 4);
     header->setDefaultAlignment(Qt::AlignCenter);
 
     m_verdict = new QLabel(this);
@@ -78,11 +74,39 @@ BalanceSheet::BalanceSheet(QWidget *parent, const QRect &twips) : QWidget(parent
     layout->addWidget(m_verdict);
     layout->addStretch(1);
 
+    showTexts();
     setContentHidden(m_settings.hiddenByStudent());
     hide();
 }
 
+void BalanceSheet::showTexts() {
+    m_rows->setAccessibleName(tr("Balance sheet"));
+    m_rows->setHeaderLabels({QString(), tr("Left"), tr("Right"), QString()});
+    // The counts and the mark keep their widths whatever the rows hold; the names take the rest.
+    const QFontMetrics metrics(m_rows->font());
+    const int countWidth =
+        qMax(metrics.horizontalAdvance(tr("Left")), metrics.horizontalAdvance(tr("Right")));
+    for (Column count : {Left, Right})
+        m_rows->header()->resizeSection(count, countWidth + metrics.height() / 2);
+    m_rows->header()->resizeSection(Mark, metrics.height() + metrics.height() / 4);
+}
+
+void BalanceSheet::changeEvent(QEvent *event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    showTexts();
+    setContentHidden(m_rows->isHidden());
+    if (m_judgement)
+        showJudgement(*m_judgement, !isHidden());
+}
+
 void BalanceSheet::showJudgement(const AnswerJudgement &judgement) {
+    showJudgement(judgement, true);
+}
+
+void BalanceSheet::showJudgement(const AnswerJudgement &judgement, bool shown) {
+    m_judgement = judgement;
     m_rows->clear();
     if (const std::optional<EquationTally> &tally = judgement.tally()) {
         for (const SideCounts &counts : tally->elements())
@@ -92,10 +116,11 @@ void BalanceSheet::showJudgement(const AnswerJudgement &judgement) {
     }
     m_verdict->setText(BalanceSheetText::verdictLine(judgement));
     fitRows();
-    show();
+    setVisible(shown);
 }
 
 void BalanceSheet::clear() {
+    m_judgement.reset();
     hide();
     m_rows->clear();
     m_verdict->clear();

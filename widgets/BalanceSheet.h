@@ -4,7 +4,9 @@
 #include "library/BalanceSheetSettings.h"
 
 #include <QList>
+
 #include <QWidget>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -29,7 +31,13 @@ public:
     QList<QWidget *> tabStops() const;
     QWidget *rows() const;
 
+protected:
+    // A new language: the captions, the rows and the verdict are shown in it.
+    void changeEvent(QEvent *event) override;
+
 private:
+    void showJudgement(const AnswerJudgement &judgement, bool shown);
+    void showTexts();
     void setContentHidden(bool hidden);
     // The rows' list is as high as its rows, within what the panel leaves it.
     void fitRows();
@@ -38,4 +46,5 @@ private:
     QPushButton *m_toggle = nullptr;
     QTreeWidget *m_rows = nullptr;
     QLabel *m_verdict = nullptr;
+    std::optional<AnswerJudgement> m_judgement; // the one shown, until clear()
 };

@@ -4,6 +4,7 @@
 #include "library/EquationLibrary.h"
 #include "library/LibraryFolder.h"
 #include "library/ProgramState.h"
+#include "library/ShownNames.h"
 #include "widgets/FramedPictureBox.h"
 #include "widgets/Twips.h"
 
@@ -195,7 +196,7 @@ QString EquationBoard::loadPicture(PictureBox *box, const BoardPiece &piece) con
 }
 
 Status EquationBoard::ShowNames() {
-    const Result<NamesIndex> names = ReadNamesIndex(m_folder);
+    const Result<NamesIndex> names = ReadShownNamesIndex(m_folder);
     if (!names.ok())
         return Status::of(names);
     bool renamed = false;
@@ -204,12 +205,22 @@ Status EquationBoard::ShowNames() {
         const QString name = names.value().nameOf(symbol);
         renamed = renamed || name != m_names.nameOf(symbol);
         m_nameLabels[slot]->setText(name);
+        m_namedSymbols[static_cast<std::size_t>(slot)] = symbol;
     }
     m_names = names.value();
     // The shown controls were named after the names read before; only a changed name renames them.
     if (renamed)
         describe();
     return Status::success();
+}
+
+void EquationBoard::showNamesAgain() {
+    const Result<NamesIndex> names = ReadShownNamesIndex(m_folder);
+    if (!names.ok())
+        return;
+    for (qsizetype slot = 0; slot < m_nameLabels.size(); ++slot)
+        if (!m_nameLabels[slot]->text().isEmpty())
+            m_nameLabels[slot]->setText(names.value().nameOf(m_namedSymbols[static_cast<std::size_t>(slot)]));
 }
 
 QString EquationBoard::compound(std::size_t slot) const {

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 
 class LibraryFolder;
@@ -41,6 +42,8 @@ public:
     QStringList ShowAnswerRow();
     // Sets the six name labels from "names.txt"; when it cannot be read they stay as they are.
     Status ShowNames();
+    // The name labels that show a name show it again, in the language now shown.
+    void showNamesAgain();
 
     TypedCoefficients typedCoefficients() const;
     // Text1(0) to Text1(5), left to right; the boxes of the shown problem row.
@@ -75,9 +78,10 @@ private:
     const ProgramState &m_state;
     const LibraryFolder &m_folder;
     QHash<QString, QWidget *> m_controls;
-    QHash<int, QWidget *> m_lineHolders; // by the resting top edge (twips) of the line each holds
-    QList<QLineEdit *> m_boxes;          // Text1(0) to Text1(5); none in a window without a problem row
-    QList<QLabel *> m_nameLabels;        // Label3(0) to Label3(5)
-    NamesIndex m_names;                  // as ShowNames last read it
+    QHash<int, QWidget *> m_lineHolders;   // by the resting top edge (twips) of the line each holds
+    QList<QLineEdit *> m_boxes;            // Text1(0) to Text1(5); none in a window without a problem row
+    QList<QLabel *> m_nameLabels;          // Label3(0) to Label3(5)
+    NamesIndex m_names;                    // as ShowNames last read it
+    std::array<QString, 6> m_namedSymbols; // the symbol each name label was last given by ShowNames
     bool m_answerShown = false;
 };
