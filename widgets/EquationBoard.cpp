@@ -78,10 +78,10 @@ QWidget *EquationBoard::create(const BoardControl &control, QWidget *parent) con
         PictureBox *picture = control.bordered ? new FramedPictureBox(parent) : new PictureBox(parent);
         if (control.role == BoardRole::PlusSign) {
             picture->load(QStringLiteral(":/widgets/plus.png"));
-            picture->setAccessibleName(translate("plus"));
+            picture->setAccessibleName(translate(QT_TRANSLATE_NOOP("EquationBoard", "plus")));
         } else if (control.role == BoardRole::ArrowSign) {
             picture->load(QStringLiteral(":/widgets/arrow.png"));
-            picture->setAccessibleName(translate("yields"));
+            picture->setAccessibleName(translate(QT_TRANSLATE_NOOP("EquationBoard", "yields")));
         }
         widget = picture;
         break;
@@ -237,7 +237,7 @@ void EquationBoard::describe() {
             const auto slot = static_cast<std::size_t>(piece.slot);
             switch (m_layout.control(piece.control).role) {
             case BoardRole::CoefficientBox:
-                widget->setAccessibleName(translate("coefficient for %1").arg(compound(slot)));
+                widget->setAccessibleName(translate(QT_TRANSLATE_NOOP("EquationBoard", "coefficient for %1")).arg(compound(slot)));
                 break;
             case BoardRole::FormulaPicture:
                 widget->setAccessibleName(compound(slot));
@@ -245,7 +245,7 @@ void EquationBoard::describe() {
                 break;
             case BoardRole::NumberPicture:
                 widget->setAccessibleName(QString::number(equation.coefficient[slot]));
-                widget->setAccessibleDescription(translate("answer coefficient for %1").arg(compound(slot)));
+                widget->setAccessibleDescription(translate(QT_TRANSLATE_NOOP("EquationBoard", "answer coefficient for %1")).arg(compound(slot)));
                 break;
             default: // the signs keep their names; the labels say what they show
                 break;
@@ -275,7 +275,7 @@ void EquationBoard::describeAnswerBand() {
             break;
         }
     }
-    band->setAccessibleName(translate("answer: %1").arg(answer.join(u' ')));
+    band->setAccessibleName(translate(QT_TRANSLATE_NOOP("EquationBoard", "answer: %1")).arg(answer.join(u' ')));
 }
 
 TypedCoefficients EquationBoard::typedCoefficients() const {
