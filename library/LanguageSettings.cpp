@@ -9,5 +9,8 @@ QString LanguageSettings::chosen() const {
 }
 
 void LanguageSettings::setChosen(const QString &language) {
-    m_settings.setValue(kLanguage, language);
+    if (language.isEmpty())
+        m_settings.remove(kLanguage); // the system's language, or the teacher's, holds again
+    else
+        m_settings.setValue(kLanguage, language);
 }

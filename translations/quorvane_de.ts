@@ -117,6 +117,17 @@ Telefon %4</translation>
     </message>
 </context>
 <context>
+    <name>BoardLayout</name>
+    <message>
+        <source>Answer:</source>
+        <translation>Lösung:</translation>
+    </message>
+    <message>
+        <source>Problem:</source>
+        <translation>Aufgabe:</translation>
+    </message>
+</context>
+<context>
     <name>ChildWindow</name>
     <message>
         <source>Exit</source>
@@ -154,7 +165,7 @@ Telefon %4</translation>
     <name>EditorWindow</name>
     <message>
         <source>Make Files</source>
-        <translation>Dateien erstellen</translation>
+        <translation>Erstellen</translation>
     </message>
     <message>
         <source>File In Use:</source>

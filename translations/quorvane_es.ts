@@ -117,6 +117,17 @@ Teléfono %4</translation>
     </message>
 </context>
 <context>
+    <name>BoardLayout</name>
+    <message>
+        <source>Answer:</source>
+        <translation>Solución</translation>
+    </message>
+    <message>
+        <source>Problem:</source>
+        <translation>Problema:</translation>
+    </message>
+</context>
+<context>
     <name>ChildWindow</name>
     <message>
         <source>Exit</source>

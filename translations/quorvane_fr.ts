@@ -117,6 +117,17 @@ Téléphone %4</translation>
     </message>
 </context>
 <context>
+    <name>BoardLayout</name>
+    <message>
+        <source>Answer:</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>Problem:</source>
+        <translation>Exercice :</translation>
+    </message>
+</context>
+<context>
     <name>ChildWindow</name>
     <message>
         <source>Exit</source>
@@ -696,7 +707,7 @@ Téléphone %4</translation>
     <name>EquationLibrary</name>
     <message>
         <source>Select An Equation</source>
-        <translation>Choisir une équation</translation>
+        <translation>Choisir l’équation</translation>
     </message>
 </context>
 <context>

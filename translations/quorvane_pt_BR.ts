@@ -117,6 +117,17 @@ Telefone %4</translation>
     </message>
 </context>
 <context>
+    <name>BoardLayout</name>
+    <message>
+        <source>Answer:</source>
+        <translation>Resposta</translation>
+    </message>
+    <message>
+        <source>Problem:</source>
+        <translation>Problema:</translation>
+    </message>
+</context>
+<context>
     <name>ChildWindow</name>
     <message>
         <source>Exit</source>
@@ -696,7 +707,7 @@ Telefone %4</translation>
     <name>EquationLibrary</name>
     <message>
         <source>Select An Equation</source>
-        <translation>Escolha uma equação</translation>
+        <translation>Escolha a equação</translation>
     </message>
 </context>
 <context>
@@ -997,7 +1008,7 @@ Telefone %4</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation>Porcentagem</translation>
+        <translation>Taxa (%)</translation>
     </message>
     <message>
         <source>The test is over.</source>

@@ -65,7 +65,8 @@ QWidget *EquationBoard::create(const BoardControl &control, QWidget *parent) con
     case BoardRole::NameLabel:
     case BoardRole::Band:
     case BoardRole::Heading: {
-        auto *label = new QLabel(control.text, parent);
+        auto *label = new QLabel(
+            QCoreApplication::translate("BoardLayout", control.text.toLatin1().constData()), parent);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(control.alignment);
         widget = label;
@@ -237,7 +238,8 @@ void EquationBoard::describe() {
             const auto slot = static_cast<std::size_t>(piece.slot);
             switch (m_layout.control(piece.control).role) {
             case BoardRole::CoefficientBox:
-                widget->setAccessibleName(translate(QT_TRANSLATE_NOOP("EquationBoard", "coefficient for %1")).arg(compound(slot)));
+                widget->setAccessibleName(
+                    translate(QT_TRANSLATE_NOOP("EquationBoard", "coefficient for %1")).arg(compound(slot)));
                 break;
             case BoardRole::FormulaPicture:
                 widget->setAccessibleName(compound(slot));
@@ -245,7 +247,9 @@ void EquationBoard::describe() {
                 break;
             case BoardRole::NumberPicture:
                 widget->setAccessibleName(QString::number(equation.coefficient[slot]));
-                widget->setAccessibleDescription(translate(QT_TRANSLATE_NOOP("EquationBoard", "answer coefficient for %1")).arg(compound(slot)));
+                widget->setAccessibleDescription(
+                    translate(QT_TRANSLATE_NOOP("EquationBoard", "answer coefficient for %1"))
+                        .arg(compound(slot)));
                 break;
             default: // the signs keep their names; the labels say what they show
                 break;
@@ -275,7 +279,8 @@ void EquationBoard::describeAnswerBand() {
             break;
         }
     }
-    band->setAccessibleName(translate(QT_TRANSLATE_NOOP("EquationBoard", "answer: %1")).arg(answer.join(u' ')));
+    band->setAccessibleName(
+        translate(QT_TRANSLATE_NOOP("EquationBoard", "answer: %1")).arg(answer.join(u' ')));
 }
 
 TypedCoefficients EquationBoard::typedCoefficients() const {

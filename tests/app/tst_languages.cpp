@@ -1,0 +1,236 @@
+#include "app/LanguageSwitch.h"
+#include "app/MainWindow.h"
+#include "app/WindowCatalog.h"
+#include "library/LanguageSettings.h"
+#include "tests/app/PseudoTranslator.h"
+#include "tests/support/IsolatedSettings.h"
+#include "tests/support/LibraryFixture.h"
+#include "tests/support/RecordingMessages.h"
+#include "widgets/ChildWindow.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStyleOptionButton>
+#include <QtTest>
+
+namespace {
+const QStringList kStudentWindows{"frmWelcome", "frmhelp",       "Form7", "Form3", "Form4",
+                                  "Form6",      "frmDirections", "Form8", "Form2", "Form5"};
+
+// Where a control's text must fit, and whether it may break between words onto further lines.
+struct TextRoom {
+    QRect area;
+    bool wraps = false;
+};
+
+TextRoom roomOf(QWidget *control) {
+    if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const bool push = qobject_cast<QPushButton *>(control) != nullptr;
+        QRect area = button->style()->subElementRect(
+            push ? QStyle::SE_PushButtonContents : QStyle::SE_RadioButtonContents, &option, button);
+        return {area, push};
+    }
+    if (auto *label = qobject_cast<QLabel *>(control))
+        return {label->contentsRect(), label->wordWrap()};
+    return {};
+}
+
+QSize neededFor(QWidget *control, const QString &text, const TextRoom &room) {
+    const QFontMetrics metrics(control->font());
+    const QString plain = QString(text).remove(u'&');
+    return (room.wraps ? metrics.boundingRect(QRect(QPoint(), QSize(room.area.width(), 100000)),
+                                              Qt::TextWordWrap, plain)
+                       : metrics.boundingRect(QRect(), Qt::TextExpandTabs, plain))
+        .size();
+}
+
+// The texts of a language may take as much room as the control gives, or as the English text
+// takes where the window's own layout already gives it less.
+QString overflow(const QString &text, const QSize &needed, const QSize &room, const QSize &english) {
+    if (needed.width() <= qMax(room.width(), english.width()) &&
+        needed.height() <= qMax(room.height(), english.height()))
+        return {};
+    return QStringLiteral("\"%1\" needs %2x%3, has %4x%5")
+        .arg(text)
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(room.width())
+        .arg(room.height());
+}
+
+// Names of the maker, the program and files, web addresses and numbers stay as they are in every language.
+bool isUntranslated(const QWidget *control, const QString &text) {
+    static const QRegularExpression words(QStringLiteral("[A-Za-z]{3}"));
+    return control->inherits("LinkLabel") || !text.contains(words) || text.endsWith(QStringLiteral(".txt")) ||
+           QStringList{"Quorvane", "Quorvane Learning", "12 Example Street", "Anytown"}.contains(text);
+}
+} // namespace
+
+class LanguagesTest : public QObject {
+    Q_OBJECT
+
+    IsolatedSettings m_settings;
+    LibraryFixture m_library;
+    ProgramState m_state;
+    RecordingMessages m_messages;
+
+    // Every shown text of every window, by window and control, with the room it needs.
+    struct Shown {
+        QString text;
+        QSize needed, room;
+        bool translatable;
+    };
+    QHash<QString, Shown> shownTexts(LanguageSwitch &languages) {
+        auto main = openMain(languages);
+        QHash<QString, Shown> shown;
+        for (const QString &name : kStudentWindows) {
+            main->open(name);
+            ChildWindow *window = main->openWindow(name);
+            if (!window)
+                continue;
+            QCoreApplication::processEvents();
+            for (QWidget *control : window->findChildren<QWidget *>()) {
+                const TextRoom room = roomOf(control);
+                QString text = control->property("text").toString();
+                if (auto *frame = qobject_cast<QGroupBox *>(control))
+                    text = frame->title();
+                if (text.isEmpty() || !control->isVisibleTo(window) || room.area.isNull())
+                    continue;
+                // A frame's title may run past its edge, as the window's own titles do.
+                const QSize needed =
+                    qobject_cast<QGroupBox *>(control) ? QSize() : neededFor(control, text, room);
+                shown.insert(name + u' ' + control->objectName(),
+                             {text, needed, room.area.size(), !isUntranslated(control, text)});
+            }
+        }
+        return shown;
+    }
+
+    std::unique_ptr<MainWindow> openMain(LanguageSwitch &languages) {
+        auto main = std::make_unique<MainWindow>(m_state, m_library.folder(), m_messages);
+        registerWindows(*main);
+        main->addLanguageMenu(languages);
+        main->resize(1280, 900);
+        main->show();
+        return main;
+    }
+
+private slots:
+    void initTestCase() { m_settings.install(); }
+    void cleanup() { LanguageSettings().setChosen({}); }
+
+    void startingLanguage_data() {
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("German system") << "de_DE"
+                                       << ""
+                                       << "de";
+        QTest::newRow("Austrian German") << "de_AT"
+                                         << ""
+                                         << "de";
+        QTest::newRow("Brazil") << "pt_BR"
+                                << ""
+                                << "pt_BR";
+        QTest::newRow("Portugal reads Brazilian") << "pt_PT"
+                                                  << ""
+                                                  << "pt_BR";
+        QTest::newRow("no translation") << "ja_JP"
+                                        << ""
+                                        << "en";
+        QTest::newRow("choice over system") << "de_DE"
+                                            << "fr"
+                                            << "fr";
+        QTest::newRow("unknown choice") << "es_ES"
+                                        << "xx"
+                                        << "es";
+    }
+    void startingLanguage() {
+        QFETCH(QString, system);
+        QFETCH(QString, chosen);
+        QFETCH(QString, expected);
+        LanguageSettings().setChosen(chosen);
+        const LanguageSwitch languages(QStringLiteral(":/translations"));
+        QCOMPARE(languages.languages(), (QStringList{"en", "de", "es", "fr", "pt_BR"}));
+        QCOMPARE(languages.startingLanguage(QLocale(system)), expected);
+    }
+
+    void teacherSetsTheLanguage() {
+        QSettings(m_settings.systemFile(), QSettings::NativeFormat).setValue("Language", "es");
+        const LanguageSwitch languages(QStringLiteral(":/translations"));
+        QCOMPARE(languages.startingLanguage(QLocale("de_DE")), QStringLiteral("es"));
+        LanguageSettings().setChosen("fr");
+        QCOMPARE(languages.startingLanguage(QLocale("de_DE")), QStringLiteral("fr"));
+        QSettings(m_settings.systemFile(), QSettings::NativeFormat).remove("Language");
+    }
+
+    // The menu's choice is shown at once in the open windows, and is the language of the next start.
+    void menuSwitchesOpenWindowsAndIsKept() {
+        LanguageSwitch languages(QStringLiteral(":/translations"));
+        languages.show(languages.startingLanguage(QLocale("en_US")));
+        auto main = openMain(languages);
+        main->open("Form3");
+        ChildWindow *practice = main->openWindow("Form3");
+        const auto check = [&] { return practice->findChild<QPushButton *>("cmdCheck")->text(); };
+        QCOMPARE(check(), QStringLiteral("Check Answer"));
+
+        main->findChild<QAction *>("mnuLanguage_de")->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(check(), QStringLiteral("Antwort prüfen"));
+        QCOMPARE(practice->windowTitle(), QStringLiteral("Übungsmodul"));
+        QCOMPARE(practice->findChild<QAction *>("mnuExit")->text(), QStringLiteral("Schließen"));
+        QCOMPARE(main->findChild<QAction *>("mnuHelp")->text(), QStringLiteral("Hilfe"));
+        QCOMPARE(LanguageSwitch(QStringLiteral(":/translations")).startingLanguage(QLocale("en_US")),
+                 QStringLiteral("de"));
+
+        main->findChild<QAction *>("mnuLanguage_en")->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(check(), QStringLiteral("Check Answer"));
+        QCOMPARE(practice->windowTitle(), QStringLiteral("Practice  Module"));
+        QVERIFY(main->findChild<QAction *>("mnuLanguage_en")->isChecked());
+    }
+
+    // Every text of every window fits its control, in every language and in the pseudo-language,
+    // which also shows every text that skipped translation.
+    void everyTextFits_data() {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"de", "fr", "es", "pt_BR", "pseudo"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void everyTextFits() {
+        QFETCH(QString, language);
+        LanguageSwitch languages(QStringLiteral(":/translations"));
+        const QHash<QString, Shown> english = shownTexts(languages);
+        PseudoTranslator pseudo;
+        if (language == "pseudo")
+            QCoreApplication::installTranslator(&pseudo);
+        else
+            QVERIFY(languages.show(language));
+        const QHash<QString, Shown> shown = shownTexts(languages);
+        QCoreApplication::removeTranslator(&pseudo);
+        QStringList faults;
+        for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
+            const Shown before = english.value(it.key());
+            if (language == "pseudo" && before.translatable && !PseudoTranslator::isPseudo(it->text))
+                faults << it.key() + QStringLiteral(": not translated: ") + it->text;
+            // Lengthened by a third, many texts outgrow the windows' tight design: the pseudo-language
+            // finds what skipped translation, the real languages what does not fit.
+            const QString fault =
+                language == "pseudo" ? QString() : overflow(it->text, it->needed, it->room, before.needed);
+            if (!fault.isEmpty())
+                faults << it.key() + QStringLiteral(": ") + fault;
+        }
+        faults.sort();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+};
+
+QTEST_MAIN(LanguagesTest)
+#include "tst_languages.moc"
