@@ -13,6 +13,8 @@
 #include "library/ProgramState.h"
 #include "library/TypedField.h"
 
+#include <QCoreApplication>
+
 namespace {
 const QString kInventoryFile = QStringLiteral("inventory.txt");
 
@@ -29,7 +31,8 @@ QString balanceLine(const EquationRecord &equation) {
     const std::optional<EquationTally::Coefficients> other = OtherBalance(equation);
     if (!other)
         return QStringLiteral("Balanced");
-    return QStringLiteral("Balanced, but not in one way only: %1 balances in lowest terms as well.")
+    return QCoreApplication::translate(
+               "EditorSession", "Balanced, but not in one way only: %1 balances in lowest terms as well.")
         .arg(BalanceText(equation, *other));
 }
 } // namespace
@@ -93,13 +96,17 @@ Status EditorSession::takeTypedFields() {
     };
     for (int slot = 0; slot < EquationRecord::kSlots; ++slot) {
         QString &coefficient = kept.boxes[at(2 * slot)];
-        take(coefficient, QStringLiteral("The coefficient box of compound %1").arg(slot + 1));
-        take(kept.boxes[at(2 * slot + 1)], QStringLiteral("The symbol box of compound %1").arg(slot + 1));
+        take(
+            coefficient,
+            QCoreApplication::translate("EditorSession", "The coefficient box of compound %1").arg(slot + 1));
+        take(kept.boxes[at(2 * slot + 1)],
+             QCoreApplication::translate("EditorSession", "The symbol box of compound %1").arg(slot + 1));
         // Only the names of the slots in use are written.
         if (ReadTypedCoefficient(coefficient) > 0)
-            take(kept.names[at(slot)], QStringLiteral("The name box of compound %1").arg(slot + 1));
+            take(kept.names[at(slot)],
+                 QCoreApplication::translate("EditorSession", "The name box of compound %1").arg(slot + 1));
     }
-    take(kept.number, QStringLiteral("The equation number box"));
+    take(kept.number, QCoreApplication::translate("EditorSession", "The equation number box"));
     if (checked.ok())
         m_view.typed = kept;
     return checked;
@@ -172,7 +179,7 @@ Result<NamesTable> EditorSession::namesAfterAppending(const QStringList &pairs) 
 
 void EditorSession::showEquation() {
     if (m_view.typed.listText == kSelectAnEquation) {
-        m_messages.message(QStringLiteral("You must select an equation."));
+        m_messages.message(QCoreApplication::translate("EditorSession", "You must select an equation."));
         return;
     }
     m_view.nameLabels = {};
@@ -213,13 +220,14 @@ QStringList EditorSession::reportLines(const EquationRecord &equation) const {
     }
     QStringList lines{balanceLine(equation)};
     if (!missing.isEmpty())
-        lines.append(QStringLiteral("Pictures missing, drawn in their place: ") +
-                     missing.join(QStringLiteral(", ")));
+        lines.append(
+            QCoreApplication::translate("EditorSession", "Pictures missing, drawn in their place: ") +
+            missing.join(QStringLiteral(", ")));
     return lines;
 }
 
 void EditorSession::checkSymbolList(const QString &why) {
-    m_messages.problem(QStringLiteral("Check Symbol List\n\n") + why);
+    m_messages.problem(QCoreApplication::translate("EditorSession", "Check Symbol List\n\n") + why);
 }
 
 void EditorSession::deleteTitle() {
@@ -266,7 +274,7 @@ void EditorSession::sortNames() {
         return report(written);
     changeView([this, list = DisplayList(sorted, NamesKey::Symbol)] { m_view.sortedNames = list; });
     m_messages.message(QString::number(sorted.pairs.size()));
-    m_messages.message(QStringLiteral("done 1"));
+    m_messages.message(QCoreApplication::translate("EditorSession", "done 1"));
 
     const EncodedNamePairs missing = pictures.pairsWithoutPicture(kept);
     written = WriteNamePairs(m_folder, kMissingPicturesFile, missing);
@@ -274,7 +282,7 @@ void EditorSession::sortNames() {
         return report(written);
     m_messages.message(QStringLiteral("done"));
     changeView([this, findings = FindingsText(missing)] {
-        m_view.missingPictures = QStringLiteral("end search") + findings;
+        m_view.missingPictures = QCoreApplication::translate("EditorSession", "end search") + findings;
     });
 }
 

@@ -94,7 +94,7 @@ LibraryLock::~LibraryLock() {
 
 Status LibraryLock::take(const LibraryFolder &folder) {
     const QDeadlineTimer deadline(kWaitMs);
-    QString holder = QStringLiteral("another program");
+    QString holder = QCoreApplication::translate("LibraryLock", "another program");
     Status uncleared = Status::success();
     for (;;) {
         switch (makeFolder(m_path)) {
@@ -106,13 +106,16 @@ Status LibraryLock::take(const LibraryFolder &folder) {
         }
         case Made::Refused:
             return Status::failure(
-                QStringLiteral("Nothing was written: %1 does not let this program create files in "
-                               "it (the lock \"%2\" could not be made). Check that the folder is writable.")
+                QCoreApplication::translate(
+                    "LibraryLock",
+                    "Nothing was written: %1 does not let this program create files in "
+                    "it (the lock \"%2\" could not be made). Check that the folder is writable.")
                     .arg(m_place, kFileName));
         case Made::Failed:
             return Status::failure(
-                QStringLiteral("Nothing was written: the lock \"%1\" could not be made in %2. "
-                               "Check that the drive is not full and is still connected, and try again.")
+                QCoreApplication::translate(
+                    "LibraryLock", "Nothing was written: the lock \"%1\" could not be made in %2. "
+                                   "Check that the drive is not full and is still connected, and try again.")
                     .arg(kFileName, m_place));
         case Made::Exists:
             break;
@@ -128,9 +131,10 @@ Status LibraryLock::take(const LibraryFolder &folder) {
         }
         if (deadline.hasExpired())
             return uncleared.ok()
-                       ? Status::failure(QStringLiteral("%1 is being changed by "
-                                                        "%2, so nothing was written. Wait a moment "
-                                                        "and try again.")
+                       ? Status::failure(QCoreApplication::translate(
+                                             "LibraryLock", "%1 is being changed by "
+                                                            "%2, so nothing was written. Wait a moment "
+                                                            "and try again.")
                                              .arg(m_place.left(1).toUpper() + m_place.mid(1), holder))
                        : uncleared;
         QThread::msleep(kPauseMs);
@@ -152,9 +156,10 @@ Status LibraryLock::putNote() {
     file.remove();
     QDir().rmdir(m_path);
     return Status::failure(
-        QStringLiteral("Nothing was written: the lock \"%1\" could not be made in %2 "
-                       "(%3). Check that the drive is not full and is still connected, and "
-                       "try again.")
+        QCoreApplication::translate("LibraryLock",
+                                    "Nothing was written: the lock \"%1\" could not be made in %2 "
+                                    "(%3). Check that the drive is not full and is still connected, and "
+                                    "try again.")
             .arg(kFileName, m_place, reason));
 }
 
@@ -202,19 +207,22 @@ QByteArray LibraryLock::noteAt(const QString &path, bool exists) {
 Status LibraryLock::clear(const Found &found) {
     const auto refused = [&](const QString &what) {
         return Status::failure(
-            QStringLiteral("Nothing was written: \"%1\" in %2 is %3, but it "
-                           "could not be removed. Delete \"%1\" from the folder and try again.")
+            QCoreApplication::translate("LibraryLock",
+                                        "Nothing was written: \"%1\" in %2 is %3, but it "
+                                        "could not be removed. Delete \"%1\" from the folder and try again.")
                 .arg(kFileName, m_place, what));
     };
     switch (found.kind) {
     case Found::Kind::Link:
         if (QFile::remove(m_path) || !QFileInfo(m_path).isSymLink())
             return Status::success();
-        return refused(QStringLiteral("a link, not a lock"));
+        return refused(QCoreApplication::translate("LibraryLock", "a link, not a lock"));
     case Found::Kind::Foreign:
         return Status::failure(
-            QStringLiteral("Nothing was written: %1 holds a folder \"%2\" with other files in it, where this "
-                           "program keeps its lock. Move that folder out of there and try again.")
+            QCoreApplication::translate(
+                "LibraryLock",
+                "Nothing was written: %1 holds a folder \"%2\" with other files in it, where this "
+                "program keeps its lock. Move that folder out of there and try again.")
                 .arg(m_place, kFileName));
     default:
         break;
@@ -223,7 +231,8 @@ Status LibraryLock::clear(const Found &found) {
     if (!QDir().rename(m_path, aside)) {
         if (!QFileInfo::exists(m_path) && !QFileInfo(m_path).isSymLink())
             return Status::success(); // another program cleared it first
-        return refused(QStringLiteral("a lock left behind by %1").arg(found.holder));
+        return refused(
+            QCoreApplication::translate("LibraryLock", "a lock left behind by %1").arg(found.holder));
     }
     if (QByteArray moved = smallFile(found.isFolder ? QDir(aside).filePath(kNoteName) : aside);
         moved != found.note) {

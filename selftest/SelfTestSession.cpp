@@ -5,6 +5,7 @@
 #include "library/LibraryLock.h"
 #include "selftest/MakeQuestionOrder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -39,8 +40,9 @@ Status SelfTestSession::start() {
     if (!drawn.ok())
         return drawn;
     if (m_state.QuestionOrder.isEmpty())
-        return Status::failure(QStringLiteral("The equation lists hold no equations, so there is nothing to "
-                                              "test. Add equations to the library and click Start again."));
+        return Status::failure(QCoreApplication::translate(
+            "SelfTestSession", "The equation lists hold no equations, so there is nothing to "
+                               "test. Add equations to the library and click Start again."));
     m_correct = 0;
     m_wrong = 0;
     m_results = {QString::number(questionsInTest()), QStringLiteral("0"), QStringLiteral("0"),
@@ -88,8 +90,10 @@ Status SelfTestSession::readCurrentQuestion() {
     const Result<EquationRecord> record = ReadEquationRecord(m_folder, key);
     const QString fileName = recordFileName(key);
     if (!record.ok() && m_folder.pathOf(fileName).ok() && !m_folder.exists(fileName))
-        return abandon(QStringLiteral("Question %1 of the test cannot be shown: its equation file \"%2\" is "
-                                      "missing from the library folder %3.")
+        return abandon(QCoreApplication::translate(
+                           "SelfTestSession",
+                           "Question %1 of the test cannot be shown: its equation file \"%2\" is "
+                           "missing from the library folder %3.")
                            .arg(m_state.QuestionNumber)
                            .arg(fileName, QDir::toNativeSeparators(m_folder.dir())));
     if (!record.ok())
@@ -100,8 +104,9 @@ Status SelfTestSession::readCurrentQuestion() {
 
 Status SelfTestSession::abandon(const QString &reason) {
     stop();
-    return Status::failure(reason +
-                           QStringLiteral(" The test has been stopped; click Start to begin a new one."));
+    return Status::failure(
+        reason + QCoreApplication::translate("SelfTestSession",
+                                             " The test has been stopped; click Start to begin a new one."));
 }
 
 void SelfTestSession::stop() {
