@@ -128,6 +128,96 @@ Telefon %4</translation>
     </message>
 </context>
 <context>
+    <name>ChangeJournal</name>
+    <message>
+        <source>The undo note &quot;%1&quot; in %2 should put back a save that was broken off, but %3.</source>
+        <translation>Die Rückgängig-Notiz „%1“ im %2 soll eine abgebrochene Speicherung zurücknehmen, aber %3.</translation>
+    </message>
+    <message>
+        <source>%1 It was set aside as &quot;%2&quot; and nothing was put back or written. Check the names file, the inventory and the lists by hand, then try again.</source>
+        <translation>%1 Sie wurde als „%2“ beiseitegelegt; nichts wurde zurückgenommen oder geschrieben. Prüfen Sie die Namensdatei, das Verzeichnis und die Listen von Hand und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 It could not be set aside (%2), so nothing was written. Move it out of the folder or delete it, then try again.</source>
+        <translation>%1 Sie ließ sich nicht beiseitelegen (%2), daher wurde nichts geschrieben. Verschieben oder löschen Sie sie und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The files of this change (%1) together hold more than the undo note &quot;%2&quot; in %3 can keep (%4 files, %5 MB).</source>
+        <translation>Die Dateien dieser Änderung (%1) sind zusammen größer, als die Rückgängig-Notiz „%2“ in %3 fassen kann (%4 Dateien, %5 MB).</translation>
+    </message>
+    <message>
+        <source>it holds %1 MB, more than any note of a save (at most %2 MB)</source>
+        <translation>sie ist %1 MB groß, mehr als jede Notiz einer Speicherung (höchstens %2 MB)</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>sie lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>it names &quot;%1&quot;, which is no file of the folder</source>
+        <translation>sie nennt „%1“, das keine Datei des Ordners ist</translation>
+    </message>
+</context>
+<context>
+    <name>ChemicalFormula</name>
+    <message>
+        <source>it is empty</source>
+        <translation>es ist leer</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot stand at character %2</source>
+        <translation>„%1“ darf nicht an Stelle %2 stehen</translation>
+    </message>
+    <message>
+        <source>The symbol &quot;%1&quot; is not a formula: %2.</source>
+        <translation>Das Symbol „%1“ ist keine Formel: %2.</translation>
+    </message>
+    <message>
+        <source>the count &quot;%1&quot; at character %2 is not written so (counts run from 2 to 999)</source>
+        <translation>die Anzahl „%1“ an Stelle %2 ist so nicht geschrieben (Anzahlen gehen von 2 bis 999)</translation>
+    </message>
+    <message>
+        <source>it begins with a number; the coefficient belongs in its own line</source>
+        <translation>es beginnt mit einer Zahl; der Koeffizient gehört in sein eigenes Feld</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; at character %2 is no element</source>
+        <translation>„%1“ an Stelle %2 ist kein Element</translation>
+    </message>
+    <message>
+        <source>the &quot;%1&quot; at character %2 opens more than %3 groups inside one another</source>
+        <translation>das „%1“ an Stelle %2 öffnet mehr als %3 ineinanderliegende Gruppen</translation>
+    </message>
+    <message>
+        <source>the &quot;%1&quot; at character %2 is never closed</source>
+        <translation>das „%1“ an Stelle %2 wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>an element is missing at its end</source>
+        <translation>am Ende fehlt ein Element</translation>
+    </message>
+    <message>
+        <source>an element is missing before &quot;%1&quot; at character %2</source>
+        <translation>vor „%1“ an Stelle %2 fehlt ein Element</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; at character %2 closes a group that opened with another bracket</source>
+        <translation>„%1“ an Stelle %2 schließt eine Gruppe, die mit einer anderen Klammer begann</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 atoms of %2</source>
+        <translation>es enthält mehr als %1 Atome %2</translation>
+    </message>
+    <message>
+        <source>the charge &quot;%1&quot; at character %2 is not written so (write ^+ or ^-, or a size from 2 to 99 before the sign)</source>
+        <translation>die Ladung „%1“ an Stelle %2 ist so nicht geschrieben (^+ oder ^- schreiben, oder eine Größe von 2 bis 99 vor dem Zeichen)</translation>
+    </message>
+    <message>
+        <source>the charge after the caret at character %1 needs a + or - sign</source>
+        <translation>die Ladung nach dem ^ an Stelle %1 braucht ein + oder -</translation>
+    </message>
+</context>
+<context>
     <name>ChildWindow</name>
     <message>
         <source>Exit</source>
@@ -159,6 +249,53 @@ Telefon %4</translation>
     <message>
         <source>5. The Resource module gives links to various place on the web where you can obtain help in balancing chemical euqations, or increasing your knowledge of chemistry.</source>
         <translation>5. Die Seite Ressourcen verweist auf Seiten im Internet, die beim Ausgleichen chemischer Gleichungen helfen oder dein Wissen in Chemie erweitern.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorSession</name>
+    <message>
+        <source>Balanced, but not in one way only: %1 balances in lowest terms as well.</source>
+        <translation>Ausgeglichen, aber nicht eindeutig: auch %1 gleicht mit kleinsten Zahlen aus.</translation>
+    </message>
+    <message>
+        <source>The coefficient box of compound %1</source>
+        <translation>Das Koeffizientenfeld von Stoff %1</translation>
+    </message>
+    <message>
+        <source>The symbol box of compound %1</source>
+        <translation>Das Symbolfeld von Stoff %1</translation>
+    </message>
+    <message>
+        <source>The name box of compound %1</source>
+        <translation>Das Namensfeld von Stoff %1</translation>
+    </message>
+    <message>
+        <source>The equation number box</source>
+        <translation>Das Feld der Gleichungsnummer</translation>
+    </message>
+    <message>
+        <source>You must select an equation.</source>
+        <translation>Wählen Sie zuerst eine Gleichung aus.</translation>
+    </message>
+    <message>
+        <source>Pictures missing, drawn in their place: </source>
+        <translation>Fehlende Bilder, an ihrer Stelle gezeichnet: </translation>
+    </message>
+    <message>
+        <source>Check Symbol List
+
+</source>
+        <translation>Symbolliste prüfen
+
+</translation>
+    </message>
+    <message>
+        <source>done 1</source>
+        <translation>fertig 1</translation>
+    </message>
+    <message>
+        <source>end search</source>
+        <translation>Suche beendet</translation>
     </message>
 </context>
 <context>
@@ -704,10 +841,79 @@ Telefon %4</translation>
     </message>
 </context>
 <context>
+    <name>EquationCheck</name>
+    <message>
+        <source>Slot %1</source>
+        <translation>Platz %1</translation>
+    </message>
+    <message>
+        <source>%1 is empty; every equation uses slots 1 and 4.</source>
+        <translation>%1 ist leer; jede Gleichung nutzt die Plätze 1 und 4.</translation>
+    </message>
+    <message>
+        <source>%1 is used while %2 is empty: fill the slots of each side from the left.</source>
+        <translation>%1 ist belegt, %2 aber leer: die Plätze jeder Seite von links her füllen.</translation>
+    </message>
+    <message>
+        <source>The coefficient %1 of %2 is not a whole number from 1 to %3.</source>
+        <translation>Der Koeffizient %1 von %2 ist keine ganze Zahl von 1 bis %3.</translation>
+    </message>
+    <message>
+        <source>The equation is not balanced: %1 atoms of %2 on the left, %3 on the right.</source>
+        <translation>Die Gleichung ist nicht ausgeglichen: %1 Atome %2 links, %3 rechts.</translation>
+    </message>
+    <message>
+        <source>The charges do not balance: %1 on the left, %2 on the right.</source>
+        <translation>Die Ladungen gleichen sich nicht aus: %1 links, %2 rechts.</translation>
+    </message>
+    <message>
+        <source>The coefficients are not in lowest terms: all of them divide by %1.</source>
+        <translation>Die Koeffizienten sind nicht die kleinsten: alle sind durch %1 teilbar.</translation>
+    </message>
+</context>
+<context>
     <name>EquationLibrary</name>
     <message>
         <source>Select An Equation</source>
         <translation>Gleichung wählen</translation>
+    </message>
+    <message>
+        <source>No equation is stored under &quot;%1&quot;: the file &quot;%2&quot; is not in the library folder %3. Choose an equation from the list.</source>
+        <translation>Unter „%1“ ist keine Gleichung gespeichert: die Datei „%2“ liegt nicht im Bibliotheksordner %3. Wähle eine Gleichung aus der Liste.</translation>
+    </message>
+    <message>
+        <source>The equation file &quot;%1&quot; in %2 holds %3 of the 13 lines an equation needs. Save the equation again with the equation editor.</source>
+        <translation>Die Gleichungsdatei „%1“ in %2 enthält %3 der 13 Zeilen einer Gleichung. Speichern Sie die Gleichung im Gleichungseditor neu.</translation>
+    </message>
+    <message>
+        <source>The names file &quot;%1&quot; in %2 ends inside a pair: its last symbol &quot;%3&quot; has no chemical name. Add the name on the line after it.</source>
+        <translation>Die Namensdatei „%1“ in %2 endet mitten in einem Paar: ihr letztes Symbol „%3“ hat keinen Namen. Tragen Sie den Namen in der Zeile danach ein.</translation>
+    </message>
+    <message>
+        <source>The list file %1 is missing from the library folder %2</source>
+        <translation>Die Listendatei %1 fehlt im Bibliotheksordner %2</translation>
+    </message>
+    <message>
+        <source>The list files %1 are missing from the library folder %2</source>
+        <translation>Die Listendateien %1 fehlen im Bibliotheksordner %2</translation>
+    </message>
+    <message>
+        <source> or cannot be read, so &quot;%1&quot; was left as it was. Restore %2 from the program&apos;s library and try again.</source>
+        <translation> oder lässt sich nicht lesen, daher blieb „%1“ unverändert. Stellen Sie %2 aus der Bibliothek des Programms wieder her und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>EquationTally</name>
+    <message>
+        <source>Slot %1: %2</source>
+        <translation>Platz %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>EquationTitle</name>
+    <message>
+        <source>The equation would be stored in the file &quot;%1&quot;, named by its key &quot;%2&quot; (the first four characters of its title), and that is no valid file name on Windows and Linux. Number the equation with digits and save it again.</source>
+        <translation>Die Gleichung käme in die Datei „%1“, benannt nach ihrem Schlüssel „%2“ (den ersten vier Zeichen des Titels), und das ist unter Windows und Linux kein gültiger Dateiname. Nummerieren Sie die Gleichung mit Ziffern und speichern Sie sie erneut.</translation>
     </message>
 </context>
 <context>
@@ -749,6 +955,24 @@ Telefon %4</translation>
     </message>
 </context>
 <context>
+    <name>FileViewer</name>
+    <message>
+        <source> ... [%1 more characters not shown]</source>
+        <translation> ... [%1 weitere Zeichen nicht gezeigt]</translation>
+    </message>
+    <message>
+        <source>The last field of &quot;%1&quot; has no partner.</source>
+        <translation>Das letzte Feld von „%1“ hat keinen Partner.</translation>
+    </message>
+</context>
+<context>
+    <name>FixedDataFolder</name>
+    <message>
+        <source>The data folder %1 could not be created, so nothing was written there. Check that the place is writable and try again.</source>
+        <translation>Der Datenordner %1 ließ sich nicht anlegen, daher wurde dort nichts geschrieben. Prüfen Sie, ob der Ort beschreibbar ist, und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
     <name>HelpPage</name>
     <message>
         <source>Help - General Information</source>
@@ -765,6 +989,185 @@ Telefon %4</translation>
     <message>
         <source>4. Direct all questions to:</source>
         <translation>4. Fragen bitte an:</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryChangeSet</name>
+    <message>
+        <source> Nothing was saved.</source>
+        <translation> Nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 The save itself was written, but as long as that file is there the program takes the save for broken off and undoes it before the library is next changed. Delete the file to keep the save.</source>
+        <translation>%1 Die Speicherung selbst wurde geschrieben, aber solange diese Datei da ist, hält das Programm sie für abgebrochen und nimmt sie vor der nächsten Änderung der Bibliothek zurück. Löschen Sie die Datei, um die Speicherung zu behalten.</translation>
+    </message>
+    <message>
+        <source>%1 The files written before it (%2) could not be put back yet; the program puts them back as they were when it next starts or changes the library.</source>
+        <translation>%1 Die davor geschriebenen Dateien (%2) ließen sich noch nicht zurücksetzen; das Programm stellt sie beim nächsten Start oder bei der nächsten Änderung der Bibliothek wieder her.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was saved: %2 was put back as it was before.</source>
+        <translation>%1 Nichts wurde gespeichert: %2 wurde wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was saved: %2 were put back as they were before.</source>
+        <translation>%1 Nichts wurde gespeichert: %2 wurden wiederhergestellt.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryFolder</name>
+    <message>
+        <source>&quot;%1&quot; in %2 is not a plain file (it may be a folder or a device), so the program does not use it. Put the file itself in its place.</source>
+        <translation>„%1“ im %2 ist keine gewöhnliche Datei (vielleicht ein Ordner oder Gerät), daher verwendet das Programm sie nicht. Legen Sie die Datei selbst an ihre Stelle.</translation>
+    </message>
+    <message>
+        <source>the library folder </source>
+        <translation>Bibliotheksordner </translation>
+    </message>
+    <message>
+        <source>the data folder </source>
+        <translation>Datenordner </translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; does not name a file in %2. Its files are named without folders or drive letters.</source>
+        <translation>Der Name „%1“ bezeichnet keine Datei im %2. Ihre Dateien heißen ohne Ordner und Laufwerksbuchstaben.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; cannot be used for a file in %2: Windows keeps names such as CON, NUL and COM1 for devices and allows none of * ? &quot; &lt; &gt; | in a file name, nor a dot or blank at its end. Choose another name.</source>
+        <translation>Der Name „%1“ taugt nicht für eine Datei im %2: Windows behält Namen wie CON, NUL und COM1 Geräten vor und erlaubt keines der Zeichen * ? &quot; &lt; &gt; | in einem Dateinamen, auch keinen Punkt oder Leerraum am Ende. Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in %2 is a link to %3, which does not exist. Put the file itself in the folder in place of the link.</source>
+        <translation>Die Datei „%1“ im %2 ist eine Verknüpfung zu %3, das es nicht gibt. Legen Sie statt der Verknüpfung die Datei selbst in den Ordner.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in %2 is a link to %3, outside the folder, so the program does not use it. Put the file itself in the folder in place of the link.</source>
+        <translation>Die Datei „%1“ im %2 ist eine Verknüpfung zu %3 außerhalb des Ordners, daher verwendet das Programm sie nicht. Legen Sie statt der Verknüpfung die Datei selbst in den Ordner.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is missing from %2 or cannot be read. %3</source>
+        <translation>Die Datei „%1“ fehlt im %2 oder lässt sich nicht lesen. %3</translation>
+    </message>
+    <message>
+        <source>Restore it from the program&apos;s library and try again.</source>
+        <translation>Stellen Sie sie aus der Bibliothek des Programms wieder her und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Check that it is there and can be read, and try again.</source>
+        <translation>Prüfen Sie, ob sie da ist und sich lesen lässt, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in %2 holds %3 MB, far more than any library file (at most %4 MB), so it was not read. Replace it with the right file.</source>
+        <translation>Die Datei „%1“ im %2 ist %3 MB groß, weit mehr als jede Bibliotheksdatei (höchstens %4 MB), daher wurde sie nicht gelesen. Ersetzen Sie sie durch die richtige Datei.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in %2 could not be read to its end (%3), so none of it was used. Check the drive and try again.</source>
+        <translation>Die Datei „%1“ im %2 ließ sich nicht bis zum Ende lesen (%3), daher wurde nichts davon verwendet. Prüfen Sie das Laufwerk und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in %2 changed while it was read, so none of it was used. Another program may be writing it: wait a moment and try again.</source>
+        <translation>Die Datei „%1“ im %2 hat sich beim Lesen geändert, daher wurde nichts davon verwendet. Vielleicht schreibt ein anderes Programm sie: warten Sie kurz und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source> Nothing was added to it.</source>
+        <translation> Nichts wurde hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in %2 could not be written (%3). Its old content is unchanged.</source>
+        <translation>Die Datei „%1“ im %2 ließ sich nicht schreiben (%3). Ihr alter Inhalt ist unverändert.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in %2 could not be deleted (%3).</source>
+        <translation>Die Datei „%1“ im %2 ließ sich nicht löschen (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryLocation</name>
+    <message>
+        <source>The equation library in %1 cannot be changed, and no copy of it could be made in %2: %3
+
+Until then the program shows the library from %1, but a self test cannot start and library changes cannot be saved.</source>
+        <translation>Die Gleichungsbibliothek in %1 lässt sich nicht ändern, und in %2 ließ sich keine Kopie anlegen: %3
+
+Bis dahin zeigt das Programm die Bibliothek aus %1, aber ein Selbsttest kann nicht beginnen und Änderungen an der Bibliothek lassen sich nicht speichern.</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link (to %1), which the program does not follow. Delete the link to have the library copied there afresh, or put the folder of the library copy itself in its place, then start the program again.</source>
+        <translation>es ist eine symbolische Verknüpfung (zu %1), der das Programm nicht folgt. Löschen Sie die Verknüpfung, damit die Bibliothek neu dorthin kopiert wird, oder legen Sie den Ordner der Kopie selbst an ihre Stelle, und starten Sie das Programm neu.</translation>
+    </message>
+    <message>
+        <source>a file of that name is in the way. Move that file elsewhere or delete it, then start the program again.</source>
+        <translation>eine Datei dieses Namens ist im Weg. Verschieben oder löschen Sie sie und starten Sie das Programm neu.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link named like the folder the copy is made in, and the program does not follow it. Delete the link, then start the program again.</source>
+        <translation>%1 ist eine symbolische Verknüpfung mit dem Namen des Ordners, in den kopiert wird, und das Programm folgt ihr nicht. Löschen Sie die Verknüpfung und starten Sie das Programm neu.</translation>
+    </message>
+    <message>
+        <source>no folder can be made there. Allow writing there, then start the program again.</source>
+        <translation>dort lässt sich kein Ordner anlegen. Erlauben Sie das Schreiben dort und starten Sie das Programm neu.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied (%2). Make room there or allow writing there, then start the program again.</source>
+        <translation>„%1“ ließ sich nicht kopieren (%2). Schaffen Sie dort Platz oder erlauben Sie das Schreiben und starten Sie das Programm neu.</translation>
+    </message>
+    <message>
+        <source>the finished copy could not be put in place. Allow writing there, then start the program again.</source>
+        <translation>die fertige Kopie ließ sich nicht an ihren Platz legen. Erlauben Sie das Schreiben dort und starten Sie das Programm neu.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryLock</name>
+    <message>
+        <source>another program</source>
+        <translation>einem anderen Programm</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1 does not let this program create files in it (the lock &quot;%2&quot; could not be made). Check that the folder is writable.</source>
+        <translation>Nichts wurde geschrieben: Im %1 darf dieses Programm keine Dateien anlegen (die Sperre „%2“ ließ sich nicht erstellen). Prüfen Sie, ob der Ordner beschreibbar ist.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the lock &quot;%1&quot; could not be made in %2. Check that the drive is not full and is still connected, and try again.</source>
+        <translation>Nichts wurde geschrieben: die Sperre „%1“ ließ sich im %2 nicht erstellen. Prüfen Sie, ob das Laufwerk nicht voll und noch verbunden ist, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 is being changed by %2, so nothing was written. Wait a moment and try again.</source>
+        <translation>Der %1 wird gerade von %2 geändert, daher wurde nichts geschrieben. Warten Sie kurz und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the lock &quot;%1&quot; could not be made in %2 (%3). Check that the drive is not full and is still connected, and try again.</source>
+        <translation>Nichts wurde geschrieben: die Sperre „%1“ ließ sich im %2 nicht erstellen (%3). Prüfen Sie, ob das Laufwerk nicht voll und noch verbunden ist, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: &quot;%1&quot; in %2 is %3, but it could not be removed. Delete &quot;%1&quot; from the folder and try again.</source>
+        <translation>Nichts wurde geschrieben: „%1“ im %2 ist %3, ließ sich aber nicht entfernen. Löschen Sie „%1“ aus dem Ordner und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>a link, not a lock</source>
+        <translation>eine Verknüpfung, keine Sperre</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1 holds a folder &quot;%2&quot; with other files in it, where this program keeps its lock. Move that folder out of there and try again.</source>
+        <translation>Nichts wurde geschrieben: Im %1 liegt ein Ordner „%2“ mit anderen Dateien darin, wo dieses Programm seine Sperre ablegt. Verschieben Sie diesen Ordner und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>a lock left behind by %1</source>
+        <translation>eine von %1 hinterlassene Sperre</translation>
+    </message>
+</context>
+<context>
+    <name>LockNote</name>
+    <message>
+        <source>another program</source>
+        <translation>einem anderen Programm</translation>
+    </message>
+    <message>
+        <source>%1 (process %2 on the computer &quot;%3&quot;)</source>
+        <translation>%1 (Prozess %2 auf dem Computer „%3“)</translation>
+    </message>
+    <message>
+        <source>a program</source>
+        <translation>einem Programm</translation>
     </message>
 </context>
 <context>
@@ -808,6 +1211,46 @@ Telefon %4</translation>
     <message>
         <source>Language</source>
         <translation>Sprache</translation>
+    </message>
+</context>
+<context>
+    <name>MasterListCheck</name>
+    <message>
+        <source>There is no &quot;%1&quot; in the library folder %2. &quot;Make Master 2&quot; builds it from the five list files.</source>
+        <translation>Im Bibliotheksordner %2 gibt es kein „%1“. „Master 2 erstellen“ baut es aus den fünf Listendateien.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds fewer than 13 fields or cannot be read</source>
+        <translation>„%1“ hat weniger als 13 Felder oder lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>no record file &quot;%1&quot;</source>
+        <translation>keine Gleichungsdatei „%1“</translation>
+    </message>
+    <message>
+        <source>line %1 &quot;%2&quot;: %3</source>
+        <translation>Zeile %1 „%2“: %3</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 lines of &quot;%3&quot; name no complete equation record</source>
+        <translation>%1 der %2 Zeilen von „%3“ nennen keine vollständige Gleichung</translation>
+    </message>
+    <message>
+        <source>; the first %1 are</source>
+        <translation>; die ersten %1 sind</translation>
+    </message>
+    <message>
+        <source>
+A line of hyphens is a separator that &quot;Make Master&quot; writes; &quot;Make Master 2&quot; writes the list without them.</source>
+        <translation>
+Eine Zeile aus Bindestrichen ist ein Trenner, den „Master erstellen“ schreibt; „Master 2 erstellen“ schreibt die Liste ohne sie.</translation>
+    </message>
+</context>
+<context>
+    <name>NamesFileOperations</name>
+    <message>
+        <source>The names file &quot;%1&quot; in %2 has an odd number of lines, so its last line &quot;%3&quot; has no partner. Each symbol needs its chemical name on the next line. Nothing was changed.</source>
+        <translation>Die Namensdatei „%1“ in %2 hat eine ungerade Zahl von Zeilen, daher hat ihre letzte Zeile „%3“ keinen Partner. Jedes Symbol braucht seinen Namen in der nächsten Zeile. Nichts wurde geändert.</translation>
     </message>
 </context>
 <context>
@@ -857,10 +1300,76 @@ Telefon %4</translation>
     </message>
 </context>
 <context>
+    <name>PrintedLists</name>
+    <message>
+        <source>Print Equations</source>
+        <translation>Gleichungen drucken</translation>
+    </message>
+    <message>
+        <source>The master list &quot;master.txt&quot; is missing from the library folder %1 or cannot be read, so nothing was printed. Build it with &quot;Make Master&quot; and print the equations again.</source>
+        <translation>Die Masterliste „master.txt“ fehlt im Bibliotheksordner %1 oder lässt sich nicht lesen, daher wurde nichts gedruckt. Erstellen Sie sie mit „Master erstellen“ und drucken Sie die Gleichungen erneut.</translation>
+    </message>
+    <message>
+        <source> Nothing was printed.</source>
+        <translation> Nichts wurde gedruckt.</translation>
+    </message>
+    <message>
+        <source>Your are about to print the equations 
+
+</source>
+        <translation>Sie drucken gleich die Gleichungen 
+
+</translation>
+    </message>
+    <message>
+        <source>
+
+Do you really want to print </source>
+        <translation>
+
+Wirklich drucken? </translation>
+    </message>
+    <message>
+        <source>Is the printer on</source>
+        <translation>Ist der Drucker eingeschaltet?</translation>
+    </message>
+    <message>
+        <source>Turn the printer on</source>
+        <translation>Schalten Sie den Drucker ein</translation>
+    </message>
+    <message>
+        <source>No printer is installed on this computer, so nothing can be printed.
+
+Do you want to save the printout as a PDF file instead?</source>
+        <translation>Auf diesem Computer ist kein Drucker eingerichtet, daher lässt sich nichts drucken.
+
+Möchten Sie den Ausdruck stattdessen als PDF-Datei speichern?</translation>
+    </message>
+</context>
+<context>
     <name>ProgramInfo</name>
     <message>
         <source>Version %1.%2.%3</source>
         <translation>Version %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>QtPrinter</name>
+    <message>
+        <source>Page %1 of the %2 could not be printed: the printer reported an error. Check the printer and print again.</source>
+        <translation>Seite %1 von %2 ließ sich nicht drucken: der Drucker meldete einen Fehler. Prüfen Sie den Drucker und drucken Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Save the printout as a PDF file</source>
+        <translation>Ausdruck als PDF-Datei speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 could not be written (%2). Choose another folder or name and save again.</source>
+        <translation>Die PDF-Datei %1 ließ sich nicht schreiben (%2). Wählen Sie einen anderen Ordner oder Namen und speichern Sie erneut.</translation>
     </message>
 </context>
 <context>
@@ -953,6 +1462,21 @@ Telefon %4</translation>
     </message>
 </context>
 <context>
+    <name>SelfTestSession</name>
+    <message>
+        <source>The equation lists hold no equations, so there is nothing to test. Add equations to the library and click Start again.</source>
+        <translation>Die Gleichungslisten enthalten keine Gleichungen, daher gibt es nichts zu testen. Fügen Sie der Bibliothek Gleichungen hinzu und klicken Sie erneut auf Start.</translation>
+    </message>
+    <message>
+        <source>Question %1 of the test cannot be shown: its equation file &quot;%2&quot; is missing from the library folder %3.</source>
+        <translation>Frage %1 des Tests lässt sich nicht zeigen: ihre Gleichungsdatei „%2“ fehlt im Bibliotheksordner %3.</translation>
+    </message>
+    <message>
+        <source> The test has been stopped; click Start to begin a new one.</source>
+        <translation> Der Test wurde abgebrochen; klicke auf Start, um einen neuen zu beginnen.</translation>
+    </message>
+</context>
+<context>
     <name>SelfTestWindow</name>
     <message>
         <source>Self Testing Module</source>
@@ -1028,6 +1552,88 @@ Telefon %4</translation>
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Die Systeminformationen sind zurzeit nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>TypedField</name>
+    <message>
+        <source>holds a line break, and a box gives one line of a library file. Type its text on one line.</source>
+        <translation>enthält einen Zeilenumbruch, und ein Feld ergibt eine Zeile einer Bibliotheksdatei. Schreiben Sie den Text in eine Zeile.</translation>
+    </message>
+    <message>
+        <source>holds a tab, which the library&apos;s files cannot keep. Type a blank instead.</source>
+        <translation>enthält einen Tabulator, den die Bibliotheksdateien nicht aufnehmen können. Schreiben Sie stattdessen ein Leerzeichen.</translation>
+    </message>
+    <message>
+        <source>holds the invisible control character %1, which the library&apos;s files cannot keep. Clear the box and type its text again.</source>
+        <translation>enthält das unsichtbare Steuerzeichen %1, das die Bibliotheksdateien nicht aufnehmen können. Leeren Sie das Feld und schreiben Sie den Text neu.</translation>
+    </message>
+    <message>
+        <source>holds a comma, and the library&apos;s files end a field at every comma. Leave the comma out; write a name without one, such as &quot;ethylene dibromide&quot; for 1,2-dibromoethane.</source>
+        <translation>enthält ein Komma, und die Bibliotheksdateien beenden an jedem Komma ein Feld. Lassen Sie das Komma weg; schreiben Sie einen Namen ohne Komma, etwa „Ethylendibromid“ für 1,2-Dibromethan.</translation>
+    </message>
+    <message>
+        <source>holds a double quote (&quot;), which the library&apos;s files read as the edge of a field. Type a single quote (&apos;) instead.</source>
+        <translation>enthält ein doppeltes Anführungszeichen (&quot;), das die Bibliotheksdateien als Feldgrenze lesen. Schreiben Sie stattdessen ein einfaches (&apos;).</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot; (%2), which the library&apos;s files cannot keep: they hold only the letters and signs of Western European text (Windows-1252). Write it with those, or leave it out.</source>
+        <translation>enthält „%1“ (%2), das die Bibliotheksdateien nicht aufnehmen können: sie kennen nur die Buchstaben und Zeichen westeuropäischer Texte (Windows-1252). Schreiben Sie es damit oder lassen Sie es weg.</translation>
+    </message>
+</context>
+<context>
+    <name>UtilitySession</name>
+    <message>
+        <source>There is no &quot;%1&quot; in the data folder %2, so no backup was made. &quot;File Info&quot; adds pairs to that file.</source>
+        <translation>Im Datenordner %2 gibt es kein „%1“, daher wurde keine Sicherung angelegt. „Eintragen“ fügt dieser Datei Paare hinzu.</translation>
+    </message>
+    <message>
+        <source>File copies</source>
+        <translation>Datei kopiert</translation>
+    </message>
+    <message>
+        <source>There is no &quot;%1&quot; in the library folder %2, so &quot;%3&quot; was left as it was. &quot;Make Name BAK&quot; writes its backup into the data folder %4: copy it from there into the library folder to restore it.</source>
+        <translation>Im Bibliotheksordner %2 gibt es kein „%1“, daher blieb „%3“ unverändert. „Namen sichern“ schreibt seine Sicherung in den Datenordner %4: kopieren Sie sie von dort in den Bibliotheksordner, um sie wiederherzustellen.</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; in the library folder %2 is empty, so &quot;%3&quot; was left as it was.</source>
+        <translation>Die Sicherung „%1“ im Bibliotheksordner %2 ist leer, daher blieb „%3“ unverändert.</translation>
+    </message>
+    <message>
+        <source>File restored</source>
+        <translation>Datei wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>The Symbol box</source>
+        <translation>Das Feld Symbol</translation>
+    </message>
+    <message>
+        <source>The Name box</source>
+        <translation>Das Feld Name</translation>
+    </message>
+    <message>
+        <source>Input the information</source>
+        <translation>Geben Sie die Angaben ein</translation>
+    </message>
+    <message>
+        <source>There is no &quot;%1&quot; in the library folder %2 yet. &quot;Sort Name  File&quot; with &quot;Symbol&quot; chosen writes it.</source>
+        <translation>Im Bibliotheksordner %2 gibt es noch kein „%1“. „Sortieren“ mit gewähltem „Symbol“ schreibt es.</translation>
+    </message>
+    <message>
+        <source>done 1</source>
+        <translation>fertig 1</translation>
+    </message>
+    <message>
+        <source>end search</source>
+        <translation>Suche beendet</translation>
+    </message>
+    <message>
+        <source>finished search **&quot;</source>
+        <translation>Suche abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Check file name</source>
+        <translation>Prüfen Sie den Dateinamen</translation>
     </message>
 </context>
 <context>

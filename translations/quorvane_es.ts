@@ -128,6 +128,96 @@ Teléfono %4</translation>
     </message>
 </context>
 <context>
+    <name>ChangeJournal</name>
+    <message>
+        <source>The undo note &quot;%1&quot; in %2 should put back a save that was broken off, but %3.</source>
+        <translation>La nota de deshacer «%1» en %2 debería restaurar un guardado interrumpido, pero %3.</translation>
+    </message>
+    <message>
+        <source>%1 It was set aside as &quot;%2&quot; and nothing was put back or written. Check the names file, the inventory and the lists by hand, then try again.</source>
+        <translation>%1 Se apartó como «%2» y no se restauró ni escribió nada. Revise a mano el archivo de nombres, el inventario y las listas, y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1 It could not be set aside (%2), so nothing was written. Move it out of the folder or delete it, then try again.</source>
+        <translation>%1 No se pudo apartar (%2), así que no se escribió nada. Sáquela de la carpeta o elimínela y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The files of this change (%1) together hold more than the undo note &quot;%2&quot; in %3 can keep (%4 files, %5 MB).</source>
+        <translation>Los archivos de este cambio (%1) contienen juntos más de lo que la nota de deshacer «%2» en %3 puede guardar (%4 archivos, %5 MB).</translation>
+    </message>
+    <message>
+        <source>it holds %1 MB, more than any note of a save (at most %2 MB)</source>
+        <translation>ocupa %1 MB, más que cualquier nota de guardado (como mucho %2 MB)</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>it names &quot;%1&quot;, which is no file of the folder</source>
+        <translation>nombra «%1», que no es un archivo de la carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>ChemicalFormula</name>
+    <message>
+        <source>it is empty</source>
+        <translation>está vacío</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot stand at character %2</source>
+        <translation>«%1» no puede ir en el carácter %2</translation>
+    </message>
+    <message>
+        <source>The symbol &quot;%1&quot; is not a formula: %2.</source>
+        <translation>El símbolo «%1» no es una fórmula: %2.</translation>
+    </message>
+    <message>
+        <source>the count &quot;%1&quot; at character %2 is not written so (counts run from 2 to 999)</source>
+        <translation>el subíndice «%1» en el carácter %2 no se escribe así (van de 2 a 999)</translation>
+    </message>
+    <message>
+        <source>it begins with a number; the coefficient belongs in its own line</source>
+        <translation>empieza con un número; el coeficiente va en su propia línea</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; at character %2 is no element</source>
+        <translation>«%1» en el carácter %2 no es un elemento</translation>
+    </message>
+    <message>
+        <source>the &quot;%1&quot; at character %2 opens more than %3 groups inside one another</source>
+        <translation>el «%1» en el carácter %2 abre más de %3 grupos anidados</translation>
+    </message>
+    <message>
+        <source>the &quot;%1&quot; at character %2 is never closed</source>
+        <translation>el «%1» en el carácter %2 nunca se cierra</translation>
+    </message>
+    <message>
+        <source>an element is missing at its end</source>
+        <translation>falta un elemento al final</translation>
+    </message>
+    <message>
+        <source>an element is missing before &quot;%1&quot; at character %2</source>
+        <translation>falta un elemento antes de «%1» en el carácter %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; at character %2 closes a group that opened with another bracket</source>
+        <translation>«%1» en el carácter %2 cierra un grupo abierto con otro paréntesis</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 atoms of %2</source>
+        <translation>contiene más de %1 átomos de %2</translation>
+    </message>
+    <message>
+        <source>the charge &quot;%1&quot; at character %2 is not written so (write ^+ or ^-, or a size from 2 to 99 before the sign)</source>
+        <translation>la carga «%1» en el carácter %2 no se escribe así (escriba ^+ o ^-, o un valor de 2 a 99 antes del signo)</translation>
+    </message>
+    <message>
+        <source>the charge after the caret at character %1 needs a + or - sign</source>
+        <translation>la carga tras el ^ en el carácter %1 necesita un signo + o -</translation>
+    </message>
+</context>
+<context>
     <name>ChildWindow</name>
     <message>
         <source>Exit</source>
@@ -159,6 +249,53 @@ Teléfono %4</translation>
     <message>
         <source>5. The Resource module gives links to various place on the web where you can obtain help in balancing chemical euqations, or increasing your knowledge of chemistry.</source>
         <translation>5. La página Recursos da enlaces a sitios web que ayudan a ajustar ecuaciones químicas o a ampliar tus conocimientos de química.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorSession</name>
+    <message>
+        <source>Balanced, but not in one way only: %1 balances in lowest terms as well.</source>
+        <translation>Ajustada, pero no de una sola forma: %1 también ajusta con los menores números.</translation>
+    </message>
+    <message>
+        <source>The coefficient box of compound %1</source>
+        <translation>La casilla del coeficiente del compuesto %1</translation>
+    </message>
+    <message>
+        <source>The symbol box of compound %1</source>
+        <translation>La casilla del símbolo del compuesto %1</translation>
+    </message>
+    <message>
+        <source>The name box of compound %1</source>
+        <translation>La casilla del nombre del compuesto %1</translation>
+    </message>
+    <message>
+        <source>The equation number box</source>
+        <translation>La casilla del número de ecuación</translation>
+    </message>
+    <message>
+        <source>You must select an equation.</source>
+        <translation>Primero elija una ecuación.</translation>
+    </message>
+    <message>
+        <source>Pictures missing, drawn in their place: </source>
+        <translation>Imágenes que faltan, dibujadas en su lugar: </translation>
+    </message>
+    <message>
+        <source>Check Symbol List
+
+</source>
+        <translation>Revise la lista de símbolos
+
+</translation>
+    </message>
+    <message>
+        <source>done 1</source>
+        <translation>hecho 1</translation>
+    </message>
+    <message>
+        <source>end search</source>
+        <translation>fin de la búsqueda</translation>
     </message>
 </context>
 <context>
@@ -704,10 +841,79 @@ Teléfono %4</translation>
     </message>
 </context>
 <context>
+    <name>EquationCheck</name>
+    <message>
+        <source>Slot %1</source>
+        <translation>La posición %1</translation>
+    </message>
+    <message>
+        <source>%1 is empty; every equation uses slots 1 and 4.</source>
+        <translation>%1 está vacía; toda ecuación usa las posiciones 1 y 4.</translation>
+    </message>
+    <message>
+        <source>%1 is used while %2 is empty: fill the slots of each side from the left.</source>
+        <translation>%1 está ocupada y %2 vacía: llene las posiciones de cada lado desde la izquierda.</translation>
+    </message>
+    <message>
+        <source>The coefficient %1 of %2 is not a whole number from 1 to %3.</source>
+        <translation>El coeficiente %1 de %2 no es un número entero de 1 a %3.</translation>
+    </message>
+    <message>
+        <source>The equation is not balanced: %1 atoms of %2 on the left, %3 on the right.</source>
+        <translation>La ecuación no está ajustada: %1 átomos de %2 a la izquierda, %3 a la derecha.</translation>
+    </message>
+    <message>
+        <source>The charges do not balance: %1 on the left, %2 on the right.</source>
+        <translation>Las cargas no se igualan: %1 a la izquierda, %2 a la derecha.</translation>
+    </message>
+    <message>
+        <source>The coefficients are not in lowest terms: all of them divide by %1.</source>
+        <translation>Los coeficientes no son los menores: todos se dividen entre %1.</translation>
+    </message>
+</context>
+<context>
     <name>EquationLibrary</name>
     <message>
         <source>Select An Equation</source>
         <translation>Elige una ecuación</translation>
+    </message>
+    <message>
+        <source>No equation is stored under &quot;%1&quot;: the file &quot;%2&quot; is not in the library folder %3. Choose an equation from the list.</source>
+        <translation>No hay ninguna ecuación guardada con «%1»: el archivo «%2» no está en la carpeta de la biblioteca %3. Elige una ecuación de la lista.</translation>
+    </message>
+    <message>
+        <source>The equation file &quot;%1&quot; in %2 holds %3 of the 13 lines an equation needs. Save the equation again with the equation editor.</source>
+        <translation>El archivo de ecuación «%1» en %2 tiene %3 de las 13 líneas que necesita una ecuación. Vuelva a guardarla con el editor de ecuaciones.</translation>
+    </message>
+    <message>
+        <source>The names file &quot;%1&quot; in %2 ends inside a pair: its last symbol &quot;%3&quot; has no chemical name. Add the name on the line after it.</source>
+        <translation>El archivo de nombres «%1» en %2 termina a mitad de un par: su último símbolo «%3» no tiene nombre. Añada el nombre en la línea siguiente.</translation>
+    </message>
+    <message>
+        <source>The list file %1 is missing from the library folder %2</source>
+        <translation>Falta el archivo de lista %1 en la carpeta de la biblioteca %2</translation>
+    </message>
+    <message>
+        <source>The list files %1 are missing from the library folder %2</source>
+        <translation>Faltan los archivos de lista %1 en la carpeta de la biblioteca %2</translation>
+    </message>
+    <message>
+        <source> or cannot be read, so &quot;%1&quot; was left as it was. Restore %2 from the program&apos;s library and try again.</source>
+        <translation> o no se puede leer, así que «%1» quedó como estaba. Restaure %2 desde la biblioteca del programa y vuelva a intentarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>EquationTally</name>
+    <message>
+        <source>Slot %1: %2</source>
+        <translation>Posición %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>EquationTitle</name>
+    <message>
+        <source>The equation would be stored in the file &quot;%1&quot;, named by its key &quot;%2&quot; (the first four characters of its title), and that is no valid file name on Windows and Linux. Number the equation with digits and save it again.</source>
+        <translation>La ecuación se guardaría en el archivo «%1», nombrado por su clave «%2» (los cuatro primeros caracteres de su título), y ese no es un nombre de archivo válido en Windows y Linux. Numere la ecuación con cifras y guárdela de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -749,6 +955,24 @@ Teléfono %4</translation>
     </message>
 </context>
 <context>
+    <name>FileViewer</name>
+    <message>
+        <source> ... [%1 more characters not shown]</source>
+        <translation> ... [%1 caracteres más sin mostrar]</translation>
+    </message>
+    <message>
+        <source>The last field of &quot;%1&quot; has no partner.</source>
+        <translation>El último campo de «%1» no tiene pareja.</translation>
+    </message>
+</context>
+<context>
+    <name>FixedDataFolder</name>
+    <message>
+        <source>The data folder %1 could not be created, so nothing was written there. Check that the place is writable and try again.</source>
+        <translation>No se pudo crear la carpeta de datos %1, así que no se escribió nada allí. Compruebe que se puede escribir en ese lugar y vuelva a intentarlo.</translation>
+    </message>
+</context>
+<context>
     <name>HelpPage</name>
     <message>
         <source>Help - General Information</source>
@@ -765,6 +989,185 @@ Teléfono %4</translation>
     <message>
         <source>4. Direct all questions to:</source>
         <translation>4. Envía tus preguntas a:</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryChangeSet</name>
+    <message>
+        <source> Nothing was saved.</source>
+        <translation> No se guardó nada.</translation>
+    </message>
+    <message>
+        <source>%1 The save itself was written, but as long as that file is there the program takes the save for broken off and undoes it before the library is next changed. Delete the file to keep the save.</source>
+        <translation>%1 El guardado se escribió, pero mientras ese archivo exista el programa lo considera interrumpido y lo deshará antes del próximo cambio de la biblioteca. Elimine el archivo para conservar el guardado.</translation>
+    </message>
+    <message>
+        <source>%1 The files written before it (%2) could not be put back yet; the program puts them back as they were when it next starts or changes the library.</source>
+        <translation>%1 Los archivos escritos antes (%2) aún no se pudieron restaurar; el programa los restaurará al iniciarse de nuevo o al cambiar la biblioteca.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was saved: %2 was put back as it was before.</source>
+        <translation>%1 No se guardó nada: %2 se restauró como estaba.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was saved: %2 were put back as they were before.</source>
+        <translation>%1 No se guardó nada: %2 se restauraron como estaban.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryFolder</name>
+    <message>
+        <source>&quot;%1&quot; in %2 is not a plain file (it may be a folder or a device), so the program does not use it. Put the file itself in its place.</source>
+        <translation>«%1» en %2 no es un archivo normal (puede ser una carpeta o un dispositivo), así que el programa no lo usa. Ponga el archivo mismo en su lugar.</translation>
+    </message>
+    <message>
+        <source>the library folder </source>
+        <translation>la carpeta de la biblioteca </translation>
+    </message>
+    <message>
+        <source>the data folder </source>
+        <translation>la carpeta de datos </translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; does not name a file in %2. Its files are named without folders or drive letters.</source>
+        <translation>El nombre «%1» no designa un archivo en %2. Sus archivos se nombran sin carpetas ni letras de unidad.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; cannot be used for a file in %2: Windows keeps names such as CON, NUL and COM1 for devices and allows none of * ? &quot; &lt; &gt; | in a file name, nor a dot or blank at its end. Choose another name.</source>
+        <translation>El nombre «%1» no sirve para un archivo en %2: Windows reserva nombres como CON, NUL y COM1 para dispositivos y no admite ninguno de * ? &quot; &lt; &gt; | en un nombre de archivo, ni un punto o espacio al final. Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in %2 is a link to %3, which does not exist. Put the file itself in the folder in place of the link.</source>
+        <translation>El archivo «%1» en %2 es un enlace a %3, que no existe. Ponga el archivo mismo en la carpeta en lugar del enlace.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in %2 is a link to %3, outside the folder, so the program does not use it. Put the file itself in the folder in place of the link.</source>
+        <translation>El archivo «%1» en %2 es un enlace a %3, fuera de la carpeta, así que el programa no lo usa. Ponga el archivo mismo en la carpeta en lugar del enlace.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is missing from %2 or cannot be read. %3</source>
+        <translation>El archivo «%1» falta en %2 o no se puede leer. %3</translation>
+    </message>
+    <message>
+        <source>Restore it from the program&apos;s library and try again.</source>
+        <translation>Restáurelo desde la biblioteca del programa y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Check that it is there and can be read, and try again.</source>
+        <translation>Compruebe que está ahí y se puede leer, y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in %2 holds %3 MB, far more than any library file (at most %4 MB), so it was not read. Replace it with the right file.</source>
+        <translation>El archivo «%1» en %2 ocupa %3 MB, mucho más que cualquier archivo de la biblioteca (como mucho %4 MB), así que no se leyó. Reemplácelo por el archivo correcto.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in %2 could not be read to its end (%3), so none of it was used. Check the drive and try again.</source>
+        <translation>El archivo «%1» en %2 no se pudo leer hasta el final (%3), así que no se usó nada de él. Revise la unidad y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in %2 changed while it was read, so none of it was used. Another program may be writing it: wait a moment and try again.</source>
+        <translation>El archivo «%1» en %2 cambió mientras se leía, así que no se usó nada de él. Puede que otro programa lo esté escribiendo: espere un momento y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source> Nothing was added to it.</source>
+        <translation> No se le añadió nada.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in %2 could not be written (%3). Its old content is unchanged.</source>
+        <translation>El archivo «%1» en %2 no se pudo escribir (%3). Su contenido anterior no ha cambiado.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in %2 could not be deleted (%3).</source>
+        <translation>El archivo «%1» en %2 no se pudo eliminar (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryLocation</name>
+    <message>
+        <source>The equation library in %1 cannot be changed, and no copy of it could be made in %2: %3
+
+Until then the program shows the library from %1, but a self test cannot start and library changes cannot be saved.</source>
+        <translation>La biblioteca de ecuaciones en %1 no se puede modificar, y no se pudo hacer una copia en %2: %3
+
+Mientras tanto el programa muestra la biblioteca de %1, pero no se puede empezar una autoevaluación ni guardar cambios en la biblioteca.</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link (to %1), which the program does not follow. Delete the link to have the library copied there afresh, or put the folder of the library copy itself in its place, then start the program again.</source>
+        <translation>es un enlace simbólico (a %1), que el programa no sigue. Elimine el enlace para que la biblioteca se copie allí de nuevo, o ponga en su lugar la carpeta de la copia, y vuelva a iniciar el programa.</translation>
+    </message>
+    <message>
+        <source>a file of that name is in the way. Move that file elsewhere or delete it, then start the program again.</source>
+        <translation>un archivo con ese nombre lo impide. Muévalo a otro lugar o elimínelo y vuelva a iniciar el programa.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link named like the folder the copy is made in, and the program does not follow it. Delete the link, then start the program again.</source>
+        <translation>%1 es un enlace simbólico con el nombre de la carpeta de la copia, y el programa no lo sigue. Elimine el enlace y vuelva a iniciar el programa.</translation>
+    </message>
+    <message>
+        <source>no folder can be made there. Allow writing there, then start the program again.</source>
+        <translation>allí no se puede crear ninguna carpeta. Permita escribir allí y vuelva a iniciar el programa.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied (%2). Make room there or allow writing there, then start the program again.</source>
+        <translation>«%1» no se pudo copiar (%2). Libere espacio o permita escribir allí y vuelva a iniciar el programa.</translation>
+    </message>
+    <message>
+        <source>the finished copy could not be put in place. Allow writing there, then start the program again.</source>
+        <translation>la copia terminada no se pudo colocar en su sitio. Permita escribir allí y vuelva a iniciar el programa.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryLock</name>
+    <message>
+        <source>another program</source>
+        <translation>otro programa</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1 does not let this program create files in it (the lock &quot;%2&quot; could not be made). Check that the folder is writable.</source>
+        <translation>No se escribió nada: %1 no deja que este programa cree archivos (no se pudo crear el bloqueo «%2»). Compruebe que se puede escribir en la carpeta.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the lock &quot;%1&quot; could not be made in %2. Check that the drive is not full and is still connected, and try again.</source>
+        <translation>No se escribió nada: no se pudo crear el bloqueo «%1» en %2. Compruebe que la unidad no está llena y sigue conectada, y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1 is being changed by %2, so nothing was written. Wait a moment and try again.</source>
+        <translation>No se escribió nada: %1 está siendo modificada por %2. Espere un momento y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the lock &quot;%1&quot; could not be made in %2 (%3). Check that the drive is not full and is still connected, and try again.</source>
+        <translation>No se escribió nada: no se pudo crear el bloqueo «%1» en %2 (%3). Compruebe que la unidad no está llena y sigue conectada, y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: &quot;%1&quot; in %2 is %3, but it could not be removed. Delete &quot;%1&quot; from the folder and try again.</source>
+        <translation>No se escribió nada: «%1» en %2 es %3, pero no se pudo quitar. Elimine «%1» de la carpeta y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>a link, not a lock</source>
+        <translation>un enlace, no un bloqueo</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1 holds a folder &quot;%2&quot; with other files in it, where this program keeps its lock. Move that folder out of there and try again.</source>
+        <translation>No se escribió nada: %1 contiene una carpeta «%2» con otros archivos, donde este programa pone su bloqueo. Saque esa carpeta de ahí y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>a lock left behind by %1</source>
+        <translation>un bloqueo dejado por %1</translation>
+    </message>
+</context>
+<context>
+    <name>LockNote</name>
+    <message>
+        <source>another program</source>
+        <translation>otro programa</translation>
+    </message>
+    <message>
+        <source>%1 (process %2 on the computer &quot;%3&quot;)</source>
+        <translation>%1 (proceso %2 en el equipo «%3»)</translation>
+    </message>
+    <message>
+        <source>a program</source>
+        <translation>un programa</translation>
     </message>
 </context>
 <context>
@@ -808,6 +1211,46 @@ Teléfono %4</translation>
     <message>
         <source>Language</source>
         <translation>Idioma</translation>
+    </message>
+</context>
+<context>
+    <name>MasterListCheck</name>
+    <message>
+        <source>There is no &quot;%1&quot; in the library folder %2. &quot;Make Master 2&quot; builds it from the five list files.</source>
+        <translation>No hay «%1» en la carpeta de la biblioteca %2. «Crear Master 2» lo crea a partir de los cinco archivos de lista.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds fewer than 13 fields or cannot be read</source>
+        <translation>«%1» tiene menos de 13 campos o no se puede leer</translation>
+    </message>
+    <message>
+        <source>no record file &quot;%1&quot;</source>
+        <translation>no hay archivo de ecuación «%1»</translation>
+    </message>
+    <message>
+        <source>line %1 &quot;%2&quot;: %3</source>
+        <translation>línea %1 «%2»: %3</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 lines of &quot;%3&quot; name no complete equation record</source>
+        <translation>%1 de las %2 líneas de «%3» no nombran ninguna ecuación completa</translation>
+    </message>
+    <message>
+        <source>; the first %1 are</source>
+        <translation>; las %1 primeras son</translation>
+    </message>
+    <message>
+        <source>
+A line of hyphens is a separator that &quot;Make Master&quot; writes; &quot;Make Master 2&quot; writes the list without them.</source>
+        <translation>
+Una línea de guiones es un separador que escribe «Crear Master»; «Crear Master 2» escribe la lista sin ellos.</translation>
+    </message>
+</context>
+<context>
+    <name>NamesFileOperations</name>
+    <message>
+        <source>The names file &quot;%1&quot; in %2 has an odd number of lines, so its last line &quot;%3&quot; has no partner. Each symbol needs its chemical name on the next line. Nothing was changed.</source>
+        <translation>El archivo de nombres «%1» en %2 tiene un número impar de líneas, así que su última línea «%3» no tiene pareja. Cada símbolo necesita su nombre en la línea siguiente. No se cambió nada.</translation>
     </message>
 </context>
 <context>
@@ -857,10 +1300,76 @@ Teléfono %4</translation>
     </message>
 </context>
 <context>
+    <name>PrintedLists</name>
+    <message>
+        <source>Print Equations</source>
+        <translation>Imprimir ecuaciones</translation>
+    </message>
+    <message>
+        <source>The master list &quot;master.txt&quot; is missing from the library folder %1 or cannot be read, so nothing was printed. Build it with &quot;Make Master&quot; and print the equations again.</source>
+        <translation>Falta la lista maestra «master.txt» en la carpeta de la biblioteca %1 o no se puede leer, así que no se imprimió nada. Créela con «Crear Master» y vuelva a imprimir las ecuaciones.</translation>
+    </message>
+    <message>
+        <source> Nothing was printed.</source>
+        <translation> No se imprimió nada.</translation>
+    </message>
+    <message>
+        <source>Your are about to print the equations 
+
+</source>
+        <translation>Va a imprimir las ecuaciones 
+
+</translation>
+    </message>
+    <message>
+        <source>
+
+Do you really want to print </source>
+        <translation>
+
+¿Seguro que quiere imprimir? </translation>
+    </message>
+    <message>
+        <source>Is the printer on</source>
+        <translation>¿Está encendida la impresora?</translation>
+    </message>
+    <message>
+        <source>Turn the printer on</source>
+        <translation>Encienda la impresora</translation>
+    </message>
+    <message>
+        <source>No printer is installed on this computer, so nothing can be printed.
+
+Do you want to save the printout as a PDF file instead?</source>
+        <translation>No hay ninguna impresora instalada en este equipo, así que no se puede imprimir nada.
+
+¿Quiere guardar la impresión como archivo PDF?</translation>
+    </message>
+</context>
+<context>
     <name>ProgramInfo</name>
     <message>
         <source>Version %1.%2.%3</source>
         <translation>Versión %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>QtPrinter</name>
+    <message>
+        <source>Page %1 of the %2 could not be printed: the printer reported an error. Check the printer and print again.</source>
+        <translation>La página %1 de %2 no se pudo imprimir: la impresora informó de un error. Revise la impresora y vuelva a imprimir.</translation>
+    </message>
+    <message>
+        <source>Save the printout as a PDF file</source>
+        <translation>Guardar la impresión como PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 could not be written (%2). Choose another folder or name and save again.</source>
+        <translation>El archivo PDF %1 no se pudo escribir (%2). Elija otra carpeta u otro nombre y vuelva a guardar.</translation>
     </message>
 </context>
 <context>
@@ -953,6 +1462,21 @@ Teléfono %4</translation>
     </message>
 </context>
 <context>
+    <name>SelfTestSession</name>
+    <message>
+        <source>The equation lists hold no equations, so there is nothing to test. Add equations to the library and click Start again.</source>
+        <translation>Las listas no contienen ecuaciones, así que no hay nada que evaluar. Añada ecuaciones a la biblioteca y vuelva a hacer clic en Empezar.</translation>
+    </message>
+    <message>
+        <source>Question %1 of the test cannot be shown: its equation file &quot;%2&quot; is missing from the library folder %3.</source>
+        <translation>La pregunta %1 de la prueba no se puede mostrar: falta su archivo de ecuación «%2» en la carpeta de la biblioteca %3.</translation>
+    </message>
+    <message>
+        <source> The test has been stopped; click Start to begin a new one.</source>
+        <translation> La prueba se ha detenido; haz clic en Empezar para comenzar otra.</translation>
+    </message>
+</context>
+<context>
     <name>SelfTestWindow</name>
     <message>
         <source>Self Testing Module</source>
@@ -1028,6 +1552,88 @@ Teléfono %4</translation>
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>La información del sistema no está disponible en este momento.</translation>
+    </message>
+</context>
+<context>
+    <name>TypedField</name>
+    <message>
+        <source>holds a line break, and a box gives one line of a library file. Type its text on one line.</source>
+        <translation>contiene un salto de línea, y una casilla da una línea de un archivo de la biblioteca. Escriba el texto en una sola línea.</translation>
+    </message>
+    <message>
+        <source>holds a tab, which the library&apos;s files cannot keep. Type a blank instead.</source>
+        <translation>contiene un tabulador, que los archivos de la biblioteca no pueden guardar. Escriba un espacio en su lugar.</translation>
+    </message>
+    <message>
+        <source>holds the invisible control character %1, which the library&apos;s files cannot keep. Clear the box and type its text again.</source>
+        <translation>contiene el carácter de control invisible %1, que los archivos de la biblioteca no pueden guardar. Vacíe la casilla y vuelva a escribir el texto.</translation>
+    </message>
+    <message>
+        <source>holds a comma, and the library&apos;s files end a field at every comma. Leave the comma out; write a name without one, such as &quot;ethylene dibromide&quot; for 1,2-dibromoethane.</source>
+        <translation>contiene una coma, y los archivos de la biblioteca terminan un campo en cada coma. Quite la coma; escriba un nombre sin ella, como «dibromuro de etileno» para el 1,2-dibromoetano.</translation>
+    </message>
+    <message>
+        <source>holds a double quote (&quot;), which the library&apos;s files read as the edge of a field. Type a single quote (&apos;) instead.</source>
+        <translation>contiene una comilla doble (&quot;), que los archivos de la biblioteca leen como el borde de un campo. Escriba una comilla simple (&apos;) en su lugar.</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot; (%2), which the library&apos;s files cannot keep: they hold only the letters and signs of Western European text (Windows-1252). Write it with those, or leave it out.</source>
+        <translation>contiene «%1» (%2), que los archivos de la biblioteca no pueden guardar: solo admiten las letras y signos de los textos de Europa occidental (Windows-1252). Escríbalo con ellos o quítelo.</translation>
+    </message>
+</context>
+<context>
+    <name>UtilitySession</name>
+    <message>
+        <source>There is no &quot;%1&quot; in the data folder %2, so no backup was made. &quot;File Info&quot; adds pairs to that file.</source>
+        <translation>No hay «%1» en la carpeta de datos %2, así que no se hizo ninguna copia. «Añadir» agrega pares a ese archivo.</translation>
+    </message>
+    <message>
+        <source>File copies</source>
+        <translation>Archivo copiado</translation>
+    </message>
+    <message>
+        <source>There is no &quot;%1&quot; in the library folder %2, so &quot;%3&quot; was left as it was. &quot;Make Name BAK&quot; writes its backup into the data folder %4: copy it from there into the library folder to restore it.</source>
+        <translation>No hay «%1» en la carpeta de la biblioteca %2, así que «%3» quedó como estaba. «Copiar nombres» escribe su copia en la carpeta de datos %4: cópiela de allí a la carpeta de la biblioteca para restaurarla.</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; in the library folder %2 is empty, so &quot;%3&quot; was left as it was.</source>
+        <translation>La copia «%1» en la carpeta de la biblioteca %2 está vacía, así que «%3» quedó como estaba.</translation>
+    </message>
+    <message>
+        <source>File restored</source>
+        <translation>Archivo restaurado</translation>
+    </message>
+    <message>
+        <source>The Symbol box</source>
+        <translation>La casilla Símbolo</translation>
+    </message>
+    <message>
+        <source>The Name box</source>
+        <translation>La casilla Nombre</translation>
+    </message>
+    <message>
+        <source>Input the information</source>
+        <translation>Escriba los datos</translation>
+    </message>
+    <message>
+        <source>There is no &quot;%1&quot; in the library folder %2 yet. &quot;Sort Name  File&quot; with &quot;Symbol&quot; chosen writes it.</source>
+        <translation>Aún no hay «%1» en la carpeta de la biblioteca %2. «Ordenar» con «Símbolo» elegido lo escribe.</translation>
+    </message>
+    <message>
+        <source>done 1</source>
+        <translation>hecho 1</translation>
+    </message>
+    <message>
+        <source>end search</source>
+        <translation>fin de la búsqueda</translation>
+    </message>
+    <message>
+        <source>finished search **&quot;</source>
+        <translation>búsqueda terminada</translation>
+    </message>
+    <message>
+        <source>Check file name</source>
+        <translation>Revise el nombre del archivo</translation>
     </message>
 </context>
 <context>

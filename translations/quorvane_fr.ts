@@ -128,6 +128,96 @@ Téléphone %4</translation>
     </message>
 </context>
 <context>
+    <name>ChangeJournal</name>
+    <message>
+        <source>The undo note &quot;%1&quot; in %2 should put back a save that was broken off, but %3.</source>
+        <translation>La note d’annulation « %1 » dans %2 devrait rétablir un enregistrement interrompu, mais %3.</translation>
+    </message>
+    <message>
+        <source>%1 It was set aside as &quot;%2&quot; and nothing was put back or written. Check the names file, the inventory and the lists by hand, then try again.</source>
+        <translation>%1 Elle a été mise de côté sous le nom « %2 » ; rien n’a été rétabli ni écrit. Vérifiez à la main le fichier des noms, l’inventaire et les listes, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>%1 It could not be set aside (%2), so nothing was written. Move it out of the folder or delete it, then try again.</source>
+        <translation>%1 Elle n’a pas pu être mise de côté (%2) ; rien n’a donc été écrit. Déplacez-la hors du dossier ou supprimez-la, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The files of this change (%1) together hold more than the undo note &quot;%2&quot; in %3 can keep (%4 files, %5 MB).</source>
+        <translation>Les fichiers de cette modification (%1) contiennent ensemble plus que ce que la note d’annulation « %2 » dans %3 peut garder (%4 fichiers, %5 Mo).</translation>
+    </message>
+    <message>
+        <source>it holds %1 MB, more than any note of a save (at most %2 MB)</source>
+        <translation>elle fait %1 Mo, plus qu’aucune note d’enregistrement (%2 Mo au plus)</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>elle est illisible</translation>
+    </message>
+    <message>
+        <source>it names &quot;%1&quot;, which is no file of the folder</source>
+        <translation>elle cite « %1 », qui n’est pas un fichier du dossier</translation>
+    </message>
+</context>
+<context>
+    <name>ChemicalFormula</name>
+    <message>
+        <source>it is empty</source>
+        <translation>il est vide</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot stand at character %2</source>
+        <translation>« %1 » ne peut pas figurer au caractère %2</translation>
+    </message>
+    <message>
+        <source>The symbol &quot;%1&quot; is not a formula: %2.</source>
+        <translation>Le symbole « %1 » n’est pas une formule : %2.</translation>
+    </message>
+    <message>
+        <source>the count &quot;%1&quot; at character %2 is not written so (counts run from 2 to 999)</source>
+        <translation>l’indice « %1 » au caractère %2 ne s’écrit pas ainsi (les indices vont de 2 à 999)</translation>
+    </message>
+    <message>
+        <source>it begins with a number; the coefficient belongs in its own line</source>
+        <translation>il commence par un nombre ; le coefficient a sa propre ligne</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; at character %2 is no element</source>
+        <translation>« %1 » au caractère %2 n’est pas un élément</translation>
+    </message>
+    <message>
+        <source>the &quot;%1&quot; at character %2 opens more than %3 groups inside one another</source>
+        <translation>le « %1 » au caractère %2 ouvre plus de %3 groupes imbriqués</translation>
+    </message>
+    <message>
+        <source>the &quot;%1&quot; at character %2 is never closed</source>
+        <translation>le « %1 » au caractère %2 n’est jamais fermé</translation>
+    </message>
+    <message>
+        <source>an element is missing at its end</source>
+        <translation>il manque un élément à la fin</translation>
+    </message>
+    <message>
+        <source>an element is missing before &quot;%1&quot; at character %2</source>
+        <translation>il manque un élément avant « %1 » au caractère %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; at character %2 closes a group that opened with another bracket</source>
+        <translation>« %1 » au caractère %2 ferme un groupe ouvert par une autre parenthèse</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 atoms of %2</source>
+        <translation>il contient plus de %1 atomes de %2</translation>
+    </message>
+    <message>
+        <source>the charge &quot;%1&quot; at character %2 is not written so (write ^+ or ^-, or a size from 2 to 99 before the sign)</source>
+        <translation>la charge « %1 » au caractère %2 ne s’écrit pas ainsi (écrivez ^+ ou ^-, ou une valeur de 2 à 99 avant le signe)</translation>
+    </message>
+    <message>
+        <source>the charge after the caret at character %1 needs a + or - sign</source>
+        <translation>la charge après le ^ au caractère %1 demande un signe + ou -</translation>
+    </message>
+</context>
+<context>
     <name>ChildWindow</name>
     <message>
         <source>Exit</source>
@@ -159,6 +249,53 @@ Téléphone %4</translation>
     <message>
         <source>5. The Resource module gives links to various place on the web where you can obtain help in balancing chemical euqations, or increasing your knowledge of chemistry.</source>
         <translation>5. La page Ressources donne des liens vers des sites qui aident à équilibrer les équations chimiques ou à approfondir la chimie.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorSession</name>
+    <message>
+        <source>Balanced, but not in one way only: %1 balances in lowest terms as well.</source>
+        <translation>Équilibrée, mais pas d’une seule façon : %1 équilibre aussi avec les plus petits nombres.</translation>
+    </message>
+    <message>
+        <source>The coefficient box of compound %1</source>
+        <translation>La case du coefficient du composé %1</translation>
+    </message>
+    <message>
+        <source>The symbol box of compound %1</source>
+        <translation>La case du symbole du composé %1</translation>
+    </message>
+    <message>
+        <source>The name box of compound %1</source>
+        <translation>La case du nom du composé %1</translation>
+    </message>
+    <message>
+        <source>The equation number box</source>
+        <translation>La case du numéro d’équation</translation>
+    </message>
+    <message>
+        <source>You must select an equation.</source>
+        <translation>Choisissez d’abord une équation.</translation>
+    </message>
+    <message>
+        <source>Pictures missing, drawn in their place: </source>
+        <translation>Images manquantes, dessinées à leur place : </translation>
+    </message>
+    <message>
+        <source>Check Symbol List
+
+</source>
+        <translation>Vérifiez la liste des symboles
+
+</translation>
+    </message>
+    <message>
+        <source>done 1</source>
+        <translation>terminé 1</translation>
+    </message>
+    <message>
+        <source>end search</source>
+        <translation>fin de la recherche</translation>
     </message>
 </context>
 <context>
@@ -704,10 +841,79 @@ Téléphone %4</translation>
     </message>
 </context>
 <context>
+    <name>EquationCheck</name>
+    <message>
+        <source>Slot %1</source>
+        <translation>La place %1</translation>
+    </message>
+    <message>
+        <source>%1 is empty; every equation uses slots 1 and 4.</source>
+        <translation>%1 est vide ; toute équation utilise les places 1 et 4.</translation>
+    </message>
+    <message>
+        <source>%1 is used while %2 is empty: fill the slots of each side from the left.</source>
+        <translation>%1 est utilisée alors que %2 est vide : remplissez les places de chaque côté en partant de la gauche.</translation>
+    </message>
+    <message>
+        <source>The coefficient %1 of %2 is not a whole number from 1 to %3.</source>
+        <translation>Le coefficient %1 de %2 n’est pas un nombre entier de 1 à %3.</translation>
+    </message>
+    <message>
+        <source>The equation is not balanced: %1 atoms of %2 on the left, %3 on the right.</source>
+        <translation>L’équation n’est pas équilibrée : %1 atomes de %2 à gauche, %3 à droite.</translation>
+    </message>
+    <message>
+        <source>The charges do not balance: %1 on the left, %2 on the right.</source>
+        <translation>Les charges ne s’équilibrent pas : %1 à gauche, %2 à droite.</translation>
+    </message>
+    <message>
+        <source>The coefficients are not in lowest terms: all of them divide by %1.</source>
+        <translation>Les coefficients ne sont pas les plus petits : tous se divisent par %1.</translation>
+    </message>
+</context>
+<context>
     <name>EquationLibrary</name>
     <message>
         <source>Select An Equation</source>
         <translation>Choisir l’équation</translation>
+    </message>
+    <message>
+        <source>No equation is stored under &quot;%1&quot;: the file &quot;%2&quot; is not in the library folder %3. Choose an equation from the list.</source>
+        <translation>Aucune équation n’est enregistrée sous « %1 » : le fichier « %2 » n’est pas dans le dossier de la bibliothèque %3. Choisis une équation dans la liste.</translation>
+    </message>
+    <message>
+        <source>The equation file &quot;%1&quot; in %2 holds %3 of the 13 lines an equation needs. Save the equation again with the equation editor.</source>
+        <translation>Le fichier d’équation « %1 » dans %2 contient %3 des 13 lignes d’une équation. Enregistrez de nouveau l’équation avec l’éditeur d’équations.</translation>
+    </message>
+    <message>
+        <source>The names file &quot;%1&quot; in %2 ends inside a pair: its last symbol &quot;%3&quot; has no chemical name. Add the name on the line after it.</source>
+        <translation>Le fichier des noms « %1 » dans %2 se termine au milieu d’une paire : son dernier symbole « %3 » n’a pas de nom. Ajoutez le nom à la ligne suivante.</translation>
+    </message>
+    <message>
+        <source>The list file %1 is missing from the library folder %2</source>
+        <translation>Le fichier de liste %1 manque dans le dossier de la bibliothèque %2</translation>
+    </message>
+    <message>
+        <source>The list files %1 are missing from the library folder %2</source>
+        <translation>Les fichiers de liste %1 manquent dans le dossier de la bibliothèque %2</translation>
+    </message>
+    <message>
+        <source> or cannot be read, so &quot;%1&quot; was left as it was. Restore %2 from the program&apos;s library and try again.</source>
+        <translation> ou est illisible ; « %1 » est donc resté tel quel. Restaurez %2 depuis la bibliothèque du programme, puis réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>EquationTally</name>
+    <message>
+        <source>Slot %1: %2</source>
+        <translation>Place %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>EquationTitle</name>
+    <message>
+        <source>The equation would be stored in the file &quot;%1&quot;, named by its key &quot;%2&quot; (the first four characters of its title), and that is no valid file name on Windows and Linux. Number the equation with digits and save it again.</source>
+        <translation>L’équation serait enregistrée dans le fichier « %1 », nommé d’après sa clé « %2 » (les quatre premiers caractères de son titre), ce qui n’est pas un nom de fichier valable sous Windows et Linux. Numérotez l’équation avec des chiffres et enregistrez-la de nouveau.</translation>
     </message>
 </context>
 <context>
@@ -749,6 +955,24 @@ Téléphone %4</translation>
     </message>
 </context>
 <context>
+    <name>FileViewer</name>
+    <message>
+        <source> ... [%1 more characters not shown]</source>
+        <translation> ... [%1 caractères de plus non affichés]</translation>
+    </message>
+    <message>
+        <source>The last field of &quot;%1&quot; has no partner.</source>
+        <translation>Le dernier champ de « %1 » n’a pas de partenaire.</translation>
+    </message>
+</context>
+<context>
+    <name>FixedDataFolder</name>
+    <message>
+        <source>The data folder %1 could not be created, so nothing was written there. Check that the place is writable and try again.</source>
+        <translation>Le dossier de données %1 n’a pas pu être créé ; rien n’y a donc été écrit. Vérifiez que l’emplacement est accessible en écriture, puis réessayez.</translation>
+    </message>
+</context>
+<context>
     <name>HelpPage</name>
     <message>
         <source>Help - General Information</source>
@@ -765,6 +989,185 @@ Téléphone %4</translation>
     <message>
         <source>4. Direct all questions to:</source>
         <translation>4. Adressez vos questions à :</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryChangeSet</name>
+    <message>
+        <source> Nothing was saved.</source>
+        <translation> Rien n’a été enregistré.</translation>
+    </message>
+    <message>
+        <source>%1 The save itself was written, but as long as that file is there the program takes the save for broken off and undoes it before the library is next changed. Delete the file to keep the save.</source>
+        <translation>%1 L’enregistrement lui-même a été écrit, mais tant que ce fichier existe, le programme le considère comme interrompu et l’annule avant la prochaine modification de la bibliothèque. Supprimez le fichier pour garder l’enregistrement.</translation>
+    </message>
+    <message>
+        <source>%1 The files written before it (%2) could not be put back yet; the program puts them back as they were when it next starts or changes the library.</source>
+        <translation>%1 Les fichiers écrits avant (%2) n’ont pas encore pu être rétablis ; le programme les rétablira à son prochain démarrage ou à la prochaine modification de la bibliothèque.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was saved: %2 was put back as it was before.</source>
+        <translation>%1 Rien n’a été enregistré : %2 a été rétabli tel qu’il était.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was saved: %2 were put back as they were before.</source>
+        <translation>%1 Rien n’a été enregistré : %2 ont été rétablis tels qu’ils étaient.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryFolder</name>
+    <message>
+        <source>&quot;%1&quot; in %2 is not a plain file (it may be a folder or a device), so the program does not use it. Put the file itself in its place.</source>
+        <translation>« %1 » dans %2 n’est pas un fichier ordinaire (c’est peut-être un dossier ou un périphérique) ; le programme ne l’utilise donc pas. Mettez le fichier lui-même à sa place.</translation>
+    </message>
+    <message>
+        <source>the library folder </source>
+        <translation>le dossier de la bibliothèque </translation>
+    </message>
+    <message>
+        <source>the data folder </source>
+        <translation>le dossier de données </translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; does not name a file in %2. Its files are named without folders or drive letters.</source>
+        <translation>Le nom « %1 » ne désigne pas un fichier dans %2. Ses fichiers se nomment sans dossier ni lettre de lecteur.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; cannot be used for a file in %2: Windows keeps names such as CON, NUL and COM1 for devices and allows none of * ? &quot; &lt; &gt; | in a file name, nor a dot or blank at its end. Choose another name.</source>
+        <translation>Le nom « %1 » ne peut pas servir pour un fichier dans %2 : Windows réserve des noms comme CON, NUL et COM1 aux périphériques et n’accepte aucun des caractères * ? &quot; &lt; &gt; | dans un nom de fichier, ni un point ou une espace à la fin. Choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in %2 is a link to %3, which does not exist. Put the file itself in the folder in place of the link.</source>
+        <translation>Le fichier « %1 » dans %2 est un lien vers %3, qui n’existe pas. Mettez le fichier lui-même dans le dossier à la place du lien.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in %2 is a link to %3, outside the folder, so the program does not use it. Put the file itself in the folder in place of the link.</source>
+        <translation>Le fichier « %1 » dans %2 est un lien vers %3, hors du dossier ; le programme ne l’utilise donc pas. Mettez le fichier lui-même dans le dossier à la place du lien.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is missing from %2 or cannot be read. %3</source>
+        <translation>Le fichier « %1 » manque dans %2 ou est illisible. %3</translation>
+    </message>
+    <message>
+        <source>Restore it from the program&apos;s library and try again.</source>
+        <translation>Restaurez-le depuis la bibliothèque du programme, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Check that it is there and can be read, and try again.</source>
+        <translation>Vérifiez qu’il est là et lisible, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in %2 holds %3 MB, far more than any library file (at most %4 MB), so it was not read. Replace it with the right file.</source>
+        <translation>Le fichier « %1 » dans %2 fait %3 Mo, bien plus qu’aucun fichier de bibliothèque (%4 Mo au plus) ; il n’a donc pas été lu. Remplacez-le par le bon fichier.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in %2 could not be read to its end (%3), so none of it was used. Check the drive and try again.</source>
+        <translation>Le fichier « %1 » dans %2 n’a pas pu être lu jusqu’au bout (%3) ; rien n’en a été utilisé. Vérifiez le lecteur, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in %2 changed while it was read, so none of it was used. Another program may be writing it: wait a moment and try again.</source>
+        <translation>Le fichier « %1 » dans %2 a changé pendant sa lecture ; rien n’en a été utilisé. Un autre programme est peut-être en train de l’écrire : attendez un instant, puis réessayez.</translation>
+    </message>
+    <message>
+        <source> Nothing was added to it.</source>
+        <translation> Rien n’y a été ajouté.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in %2 could not be written (%3). Its old content is unchanged.</source>
+        <translation>Le fichier « %1 » dans %2 n’a pas pu être écrit (%3). Son ancien contenu est intact.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in %2 could not be deleted (%3).</source>
+        <translation>Le fichier « %1 » dans %2 n’a pas pu être supprimé (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryLocation</name>
+    <message>
+        <source>The equation library in %1 cannot be changed, and no copy of it could be made in %2: %3
+
+Until then the program shows the library from %1, but a self test cannot start and library changes cannot be saved.</source>
+        <translation>La bibliothèque d’équations dans %1 ne peut pas être modifiée, et aucune copie n’a pu en être faite dans %2 : %3
+
+D’ici là, le programme affiche la bibliothèque de %1, mais une auto-évaluation ne peut pas commencer et les modifications de la bibliothèque ne peuvent pas être enregistrées.</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link (to %1), which the program does not follow. Delete the link to have the library copied there afresh, or put the folder of the library copy itself in its place, then start the program again.</source>
+        <translation>c’est un lien symbolique (vers %1), que le programme ne suit pas. Supprimez le lien pour que la bibliothèque y soit copiée de nouveau, ou mettez à sa place le dossier de la copie lui-même, puis redémarrez le programme.</translation>
+    </message>
+    <message>
+        <source>a file of that name is in the way. Move that file elsewhere or delete it, then start the program again.</source>
+        <translation>un fichier de ce nom gêne. Déplacez-le ailleurs ou supprimez-le, puis redémarrez le programme.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link named like the folder the copy is made in, and the program does not follow it. Delete the link, then start the program again.</source>
+        <translation>%1 est un lien symbolique qui porte le nom du dossier de la copie, et le programme ne le suit pas. Supprimez le lien, puis redémarrez le programme.</translation>
+    </message>
+    <message>
+        <source>no folder can be made there. Allow writing there, then start the program again.</source>
+        <translation>aucun dossier ne peut y être créé. Autorisez l’écriture à cet endroit, puis redémarrez le programme.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied (%2). Make room there or allow writing there, then start the program again.</source>
+        <translation>« %1 » n’a pas pu être copié (%2). Libérez de la place ou autorisez l’écriture à cet endroit, puis redémarrez le programme.</translation>
+    </message>
+    <message>
+        <source>the finished copy could not be put in place. Allow writing there, then start the program again.</source>
+        <translation>la copie terminée n’a pas pu être mise en place. Autorisez l’écriture à cet endroit, puis redémarrez le programme.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryLock</name>
+    <message>
+        <source>another program</source>
+        <translation>un autre programme</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1 does not let this program create files in it (the lock &quot;%2&quot; could not be made). Check that the folder is writable.</source>
+        <translation>Rien n’a été écrit : %1 ne laisse pas ce programme y créer de fichiers (le verrou « %2 » n’a pas pu être posé). Vérifiez que le dossier est accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the lock &quot;%1&quot; could not be made in %2. Check that the drive is not full and is still connected, and try again.</source>
+        <translation>Rien n’a été écrit : le verrou « %1 » n’a pas pu être posé dans %2. Vérifiez que le lecteur n’est pas plein et toujours connecté, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>%1 is being changed by %2, so nothing was written. Wait a moment and try again.</source>
+        <translation>Rien n’a été écrit : %1 est en cours de modification par %2. Attendez un instant, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the lock &quot;%1&quot; could not be made in %2 (%3). Check that the drive is not full and is still connected, and try again.</source>
+        <translation>Rien n’a été écrit : le verrou « %1 » n’a pas pu être posé dans %2 (%3). Vérifiez que le lecteur n’est pas plein et toujours connecté, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: &quot;%1&quot; in %2 is %3, but it could not be removed. Delete &quot;%1&quot; from the folder and try again.</source>
+        <translation>Rien n’a été écrit : « %1 » dans %2 est %3, mais n’a pas pu être retiré. Supprimez « %1 » du dossier, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>a link, not a lock</source>
+        <translation>un lien, pas un verrou</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1 holds a folder &quot;%2&quot; with other files in it, where this program keeps its lock. Move that folder out of there and try again.</source>
+        <translation>Rien n’a été écrit : %1 contient un dossier « %2 » renfermant d’autres fichiers, là où ce programme pose son verrou. Déplacez ce dossier ailleurs, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>a lock left behind by %1</source>
+        <translation>un verrou laissé par %1</translation>
+    </message>
+</context>
+<context>
+    <name>LockNote</name>
+    <message>
+        <source>another program</source>
+        <translation>un autre programme</translation>
+    </message>
+    <message>
+        <source>%1 (process %2 on the computer &quot;%3&quot;)</source>
+        <translation>%1 (processus %2 sur l’ordinateur « %3 »)</translation>
+    </message>
+    <message>
+        <source>a program</source>
+        <translation>un programme</translation>
     </message>
 </context>
 <context>
@@ -808,6 +1211,46 @@ Téléphone %4</translation>
     <message>
         <source>Language</source>
         <translation>Langue</translation>
+    </message>
+</context>
+<context>
+    <name>MasterListCheck</name>
+    <message>
+        <source>There is no &quot;%1&quot; in the library folder %2. &quot;Make Master 2&quot; builds it from the five list files.</source>
+        <translation>Il n’y a pas de « %1 » dans le dossier de la bibliothèque %2. « Créer Master 2 » le construit à partir des cinq fichiers de liste.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds fewer than 13 fields or cannot be read</source>
+        <translation>« %1 » a moins de 13 champs ou est illisible</translation>
+    </message>
+    <message>
+        <source>no record file &quot;%1&quot;</source>
+        <translation>pas de fichier d’équation « %1 »</translation>
+    </message>
+    <message>
+        <source>line %1 &quot;%2&quot;: %3</source>
+        <translation>ligne %1 « %2 » : %3</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 lines of &quot;%3&quot; name no complete equation record</source>
+        <translation>%1 des %2 lignes de « %3 » ne désignent aucune équation complète</translation>
+    </message>
+    <message>
+        <source>; the first %1 are</source>
+        <translation>; voici les %1 premières</translation>
+    </message>
+    <message>
+        <source>
+A line of hyphens is a separator that &quot;Make Master&quot; writes; &quot;Make Master 2&quot; writes the list without them.</source>
+        <translation>
+Une ligne de tirets est un séparateur qu’écrit « Créer Master » ; « Créer Master 2 » écrit la liste sans eux.</translation>
+    </message>
+</context>
+<context>
+    <name>NamesFileOperations</name>
+    <message>
+        <source>The names file &quot;%1&quot; in %2 has an odd number of lines, so its last line &quot;%3&quot; has no partner. Each symbol needs its chemical name on the next line. Nothing was changed.</source>
+        <translation>Le fichier des noms « %1 » dans %2 a un nombre impair de lignes ; sa dernière ligne « %3 » n’a donc pas de partenaire. Chaque symbole a besoin de son nom à la ligne suivante. Rien n’a été modifié.</translation>
     </message>
 </context>
 <context>
@@ -857,10 +1300,76 @@ Téléphone %4</translation>
     </message>
 </context>
 <context>
+    <name>PrintedLists</name>
+    <message>
+        <source>Print Equations</source>
+        <translation>Imprimer les équations</translation>
+    </message>
+    <message>
+        <source>The master list &quot;master.txt&quot; is missing from the library folder %1 or cannot be read, so nothing was printed. Build it with &quot;Make Master&quot; and print the equations again.</source>
+        <translation>La liste maîtresse « master.txt » manque dans le dossier de la bibliothèque %1 ou est illisible ; rien n’a donc été imprimé. Créez-la avec « Créer Master », puis imprimez de nouveau les équations.</translation>
+    </message>
+    <message>
+        <source> Nothing was printed.</source>
+        <translation> Rien n’a été imprimé.</translation>
+    </message>
+    <message>
+        <source>Your are about to print the equations 
+
+</source>
+        <translation>Vous allez imprimer les équations 
+
+</translation>
+    </message>
+    <message>
+        <source>
+
+Do you really want to print </source>
+        <translation>
+
+Voulez-vous vraiment imprimer ? </translation>
+    </message>
+    <message>
+        <source>Is the printer on</source>
+        <translation>L’imprimante est-elle allumée ?</translation>
+    </message>
+    <message>
+        <source>Turn the printer on</source>
+        <translation>Allumez l’imprimante</translation>
+    </message>
+    <message>
+        <source>No printer is installed on this computer, so nothing can be printed.
+
+Do you want to save the printout as a PDF file instead?</source>
+        <translation>Aucune imprimante n’est installée sur cet ordinateur ; rien ne peut donc être imprimé.
+
+Voulez-vous plutôt enregistrer l’impression dans un fichier PDF ?</translation>
+    </message>
+</context>
+<context>
     <name>ProgramInfo</name>
     <message>
         <source>Version %1.%2.%3</source>
         <translation>Version %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>QtPrinter</name>
+    <message>
+        <source>Page %1 of the %2 could not be printed: the printer reported an error. Check the printer and print again.</source>
+        <translation>La page %1 de %2 n’a pas pu être imprimée : l’imprimante a signalé une erreur. Vérifiez l’imprimante, puis imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <source>Save the printout as a PDF file</source>
+        <translation>Enregistrer l’impression en PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 could not be written (%2). Choose another folder or name and save again.</source>
+        <translation>Le fichier PDF %1 n’a pas pu être écrit (%2). Choisissez un autre dossier ou un autre nom, puis enregistrez de nouveau.</translation>
     </message>
 </context>
 <context>
@@ -953,6 +1462,21 @@ Téléphone %4</translation>
     </message>
 </context>
 <context>
+    <name>SelfTestSession</name>
+    <message>
+        <source>The equation lists hold no equations, so there is nothing to test. Add equations to the library and click Start again.</source>
+        <translation>Les listes ne contiennent aucune équation ; il n’y a donc rien à tester. Ajoutez des équations à la bibliothèque, puis cliquez de nouveau sur Commencer.</translation>
+    </message>
+    <message>
+        <source>Question %1 of the test cannot be shown: its equation file &quot;%2&quot; is missing from the library folder %3.</source>
+        <translation>La question %1 du test ne peut pas être affichée : son fichier d’équation « %2 » manque dans le dossier de la bibliothèque %3.</translation>
+    </message>
+    <message>
+        <source> The test has been stopped; click Start to begin a new one.</source>
+        <translation> Le test a été arrêté ; clique sur Commencer pour en lancer un nouveau.</translation>
+    </message>
+</context>
+<context>
     <name>SelfTestWindow</name>
     <message>
         <source>Self Testing Module</source>
@@ -1028,6 +1552,88 @@ Téléphone %4</translation>
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Les informations système ne sont pas disponibles pour le moment.</translation>
+    </message>
+</context>
+<context>
+    <name>TypedField</name>
+    <message>
+        <source>holds a line break, and a box gives one line of a library file. Type its text on one line.</source>
+        <translation>contient un saut de ligne, or une case donne une ligne d’un fichier de la bibliothèque. Tapez son texte sur une seule ligne.</translation>
+    </message>
+    <message>
+        <source>holds a tab, which the library&apos;s files cannot keep. Type a blank instead.</source>
+        <translation>contient une tabulation, que les fichiers de la bibliothèque ne peuvent pas garder. Tapez une espace à la place.</translation>
+    </message>
+    <message>
+        <source>holds the invisible control character %1, which the library&apos;s files cannot keep. Clear the box and type its text again.</source>
+        <translation>contient le caractère de contrôle invisible %1, que les fichiers de la bibliothèque ne peuvent pas garder. Videz la case et retapez son texte.</translation>
+    </message>
+    <message>
+        <source>holds a comma, and the library&apos;s files end a field at every comma. Leave the comma out; write a name without one, such as &quot;ethylene dibromide&quot; for 1,2-dibromoethane.</source>
+        <translation>contient une virgule, or les fichiers de la bibliothèque terminent un champ à chaque virgule. Omettez la virgule ; écrivez un nom sans virgule, comme « dibromure d’éthylène » pour le 1,2-dibromoéthane.</translation>
+    </message>
+    <message>
+        <source>holds a double quote (&quot;), which the library&apos;s files read as the edge of a field. Type a single quote (&apos;) instead.</source>
+        <translation>contient un guillemet double (&quot;), que les fichiers de la bibliothèque lisent comme la limite d’un champ. Tapez une apostrophe (&apos;) à la place.</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot; (%2), which the library&apos;s files cannot keep: they hold only the letters and signs of Western European text (Windows-1252). Write it with those, or leave it out.</source>
+        <translation>contient « %1 » (%2), que les fichiers de la bibliothèque ne peuvent pas garder : ils ne connaissent que les lettres et signes des textes d’Europe de l’Ouest (Windows-1252). Écrivez-le avec ceux-ci, ou omettez-le.</translation>
+    </message>
+</context>
+<context>
+    <name>UtilitySession</name>
+    <message>
+        <source>There is no &quot;%1&quot; in the data folder %2, so no backup was made. &quot;File Info&quot; adds pairs to that file.</source>
+        <translation>Il n’y a pas de « %1 » dans le dossier de données %2 ; aucune sauvegarde n’a donc été faite. « Ajouter » ajoute des paires à ce fichier.</translation>
+    </message>
+    <message>
+        <source>File copies</source>
+        <translation>Fichier copié</translation>
+    </message>
+    <message>
+        <source>There is no &quot;%1&quot; in the library folder %2, so &quot;%3&quot; was left as it was. &quot;Make Name BAK&quot; writes its backup into the data folder %4: copy it from there into the library folder to restore it.</source>
+        <translation>Il n’y a pas de « %1 » dans le dossier de la bibliothèque %2 ; « %3 » est donc resté tel quel. « Sauvegarder noms » écrit sa sauvegarde dans le dossier de données %4 : copiez-la de là dans le dossier de la bibliothèque pour la restaurer.</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; in the library folder %2 is empty, so &quot;%3&quot; was left as it was.</source>
+        <translation>La sauvegarde « %1 » dans le dossier de la bibliothèque %2 est vide ; « %3 » est donc resté tel quel.</translation>
+    </message>
+    <message>
+        <source>File restored</source>
+        <translation>Fichier restauré</translation>
+    </message>
+    <message>
+        <source>The Symbol box</source>
+        <translation>La case Symbole</translation>
+    </message>
+    <message>
+        <source>The Name box</source>
+        <translation>La case Nom</translation>
+    </message>
+    <message>
+        <source>Input the information</source>
+        <translation>Saisissez les informations</translation>
+    </message>
+    <message>
+        <source>There is no &quot;%1&quot; in the library folder %2 yet. &quot;Sort Name  File&quot; with &quot;Symbol&quot; chosen writes it.</source>
+        <translation>Il n’y a pas encore de « %1 » dans le dossier de la bibliothèque %2. « Trier » avec « Symbole » choisi l’écrit.</translation>
+    </message>
+    <message>
+        <source>done 1</source>
+        <translation>terminé 1</translation>
+    </message>
+    <message>
+        <source>end search</source>
+        <translation>fin de la recherche</translation>
+    </message>
+    <message>
+        <source>finished search **&quot;</source>
+        <translation>recherche terminée</translation>
+    </message>
+    <message>
+        <source>Check file name</source>
+        <translation>Vérifiez le nom du fichier</translation>
     </message>
 </context>
 <context>

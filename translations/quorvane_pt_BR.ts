@@ -128,6 +128,96 @@ Telefone %4</translation>
     </message>
 </context>
 <context>
+    <name>ChangeJournal</name>
+    <message>
+        <source>The undo note &quot;%1&quot; in %2 should put back a save that was broken off, but %3.</source>
+        <translation>A nota de desfazer “%1” na %2 deveria restaurar um salvamento interrompido, mas %3.</translation>
+    </message>
+    <message>
+        <source>%1 It was set aside as &quot;%2&quot; and nothing was put back or written. Check the names file, the inventory and the lists by hand, then try again.</source>
+        <translation>%1 Ela foi posta de lado como “%2” e nada foi restaurado nem gravado. Confira à mão o arquivo de nomes, o inventário e as listas e tente de novo.</translation>
+    </message>
+    <message>
+        <source>%1 It could not be set aside (%2), so nothing was written. Move it out of the folder or delete it, then try again.</source>
+        <translation>%1 Não foi possível pô-la de lado (%2), então nada foi gravado. Tire-a da pasta ou apague-a e tente de novo.</translation>
+    </message>
+    <message>
+        <source>The files of this change (%1) together hold more than the undo note &quot;%2&quot; in %3 can keep (%4 files, %5 MB).</source>
+        <translation>Os arquivos desta alteração (%1) juntos contêm mais do que a nota de desfazer “%2” em %3 pode guardar (%4 arquivos, %5 MB).</translation>
+    </message>
+    <message>
+        <source>it holds %1 MB, more than any note of a save (at most %2 MB)</source>
+        <translation>ela tem %1 MB, mais do que qualquer nota de salvamento (no máximo %2 MB)</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>ela não pode ser lida</translation>
+    </message>
+    <message>
+        <source>it names &quot;%1&quot;, which is no file of the folder</source>
+        <translation>ela cita “%1”, que não é um arquivo da pasta</translation>
+    </message>
+</context>
+<context>
+    <name>ChemicalFormula</name>
+    <message>
+        <source>it is empty</source>
+        <translation>está vazio</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot stand at character %2</source>
+        <translation>“%1” não pode ficar no caractere %2</translation>
+    </message>
+    <message>
+        <source>The symbol &quot;%1&quot; is not a formula: %2.</source>
+        <translation>O símbolo “%1” não é uma fórmula: %2.</translation>
+    </message>
+    <message>
+        <source>the count &quot;%1&quot; at character %2 is not written so (counts run from 2 to 999)</source>
+        <translation>o índice “%1” no caractere %2 não se escreve assim (os índices vão de 2 a 999)</translation>
+    </message>
+    <message>
+        <source>it begins with a number; the coefficient belongs in its own line</source>
+        <translation>ele começa com um número; o coeficiente fica na sua própria linha</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; at character %2 is no element</source>
+        <translation>“%1” no caractere %2 não é um elemento</translation>
+    </message>
+    <message>
+        <source>the &quot;%1&quot; at character %2 opens more than %3 groups inside one another</source>
+        <translation>o “%1” no caractere %2 abre mais de %3 grupos aninhados</translation>
+    </message>
+    <message>
+        <source>the &quot;%1&quot; at character %2 is never closed</source>
+        <translation>o “%1” no caractere %2 nunca é fechado</translation>
+    </message>
+    <message>
+        <source>an element is missing at its end</source>
+        <translation>falta um elemento no final</translation>
+    </message>
+    <message>
+        <source>an element is missing before &quot;%1&quot; at character %2</source>
+        <translation>falta um elemento antes de “%1” no caractere %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; at character %2 closes a group that opened with another bracket</source>
+        <translation>“%1” no caractere %2 fecha um grupo aberto com outro parêntese</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 atoms of %2</source>
+        <translation>ele contém mais de %1 átomos de %2</translation>
+    </message>
+    <message>
+        <source>the charge &quot;%1&quot; at character %2 is not written so (write ^+ or ^-, or a size from 2 to 99 before the sign)</source>
+        <translation>a carga “%1” no caractere %2 não se escreve assim (escreva ^+ ou ^-, ou um valor de 2 a 99 antes do sinal)</translation>
+    </message>
+    <message>
+        <source>the charge after the caret at character %1 needs a + or - sign</source>
+        <translation>a carga após o ^ no caractere %1 precisa de um sinal + ou -</translation>
+    </message>
+</context>
+<context>
     <name>ChildWindow</name>
     <message>
         <source>Exit</source>
@@ -159,6 +249,53 @@ Telefone %4</translation>
     <message>
         <source>5. The Resource module gives links to various place on the web where you can obtain help in balancing chemical euqations, or increasing your knowledge of chemistry.</source>
         <translation>5. A página Recursos traz links para sites que ajudam a balancear equações químicas ou a ampliar seus conhecimentos de química.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorSession</name>
+    <message>
+        <source>Balanced, but not in one way only: %1 balances in lowest terms as well.</source>
+        <translation>Balanceada, mas não de um só jeito: %1 também balanceia com os menores números.</translation>
+    </message>
+    <message>
+        <source>The coefficient box of compound %1</source>
+        <translation>A caixa do coeficiente do composto %1</translation>
+    </message>
+    <message>
+        <source>The symbol box of compound %1</source>
+        <translation>A caixa do símbolo do composto %1</translation>
+    </message>
+    <message>
+        <source>The name box of compound %1</source>
+        <translation>A caixa do nome do composto %1</translation>
+    </message>
+    <message>
+        <source>The equation number box</source>
+        <translation>A caixa do número da equação</translation>
+    </message>
+    <message>
+        <source>You must select an equation.</source>
+        <translation>Primeiro escolha uma equação.</translation>
+    </message>
+    <message>
+        <source>Pictures missing, drawn in their place: </source>
+        <translation>Imagens faltando, desenhadas no lugar: </translation>
+    </message>
+    <message>
+        <source>Check Symbol List
+
+</source>
+        <translation>Confira a lista de símbolos
+
+</translation>
+    </message>
+    <message>
+        <source>done 1</source>
+        <translation>feito 1</translation>
+    </message>
+    <message>
+        <source>end search</source>
+        <translation>fim da busca</translation>
     </message>
 </context>
 <context>
@@ -704,10 +841,79 @@ Telefone %4</translation>
     </message>
 </context>
 <context>
+    <name>EquationCheck</name>
+    <message>
+        <source>Slot %1</source>
+        <translation>A posição %1</translation>
+    </message>
+    <message>
+        <source>%1 is empty; every equation uses slots 1 and 4.</source>
+        <translation>%1 está vazia; toda equação usa as posições 1 e 4.</translation>
+    </message>
+    <message>
+        <source>%1 is used while %2 is empty: fill the slots of each side from the left.</source>
+        <translation>%1 está ocupada e %2 vazia: preencha as posições de cada lado a partir da esquerda.</translation>
+    </message>
+    <message>
+        <source>The coefficient %1 of %2 is not a whole number from 1 to %3.</source>
+        <translation>O coeficiente %1 de %2 não é um número inteiro de 1 a %3.</translation>
+    </message>
+    <message>
+        <source>The equation is not balanced: %1 atoms of %2 on the left, %3 on the right.</source>
+        <translation>A equação não está balanceada: %1 átomos de %2 à esquerda, %3 à direita.</translation>
+    </message>
+    <message>
+        <source>The charges do not balance: %1 on the left, %2 on the right.</source>
+        <translation>As cargas não se equilibram: %1 à esquerda, %2 à direita.</translation>
+    </message>
+    <message>
+        <source>The coefficients are not in lowest terms: all of them divide by %1.</source>
+        <translation>Os coeficientes não são os menores: todos se dividem por %1.</translation>
+    </message>
+</context>
+<context>
     <name>EquationLibrary</name>
     <message>
         <source>Select An Equation</source>
         <translation>Escolha a equação</translation>
+    </message>
+    <message>
+        <source>No equation is stored under &quot;%1&quot;: the file &quot;%2&quot; is not in the library folder %3. Choose an equation from the list.</source>
+        <translation>Nenhuma equação está gravada como “%1”: o arquivo “%2” não está na pasta da biblioteca %3. Escolha uma equação da lista.</translation>
+    </message>
+    <message>
+        <source>The equation file &quot;%1&quot; in %2 holds %3 of the 13 lines an equation needs. Save the equation again with the equation editor.</source>
+        <translation>O arquivo de equação “%1” em %2 tem %3 das 13 linhas de que uma equação precisa. Salve a equação de novo com o editor de equações.</translation>
+    </message>
+    <message>
+        <source>The names file &quot;%1&quot; in %2 ends inside a pair: its last symbol &quot;%3&quot; has no chemical name. Add the name on the line after it.</source>
+        <translation>O arquivo de nomes “%1” em %2 termina no meio de um par: seu último símbolo “%3” não tem nome. Acrescente o nome na linha seguinte.</translation>
+    </message>
+    <message>
+        <source>The list file %1 is missing from the library folder %2</source>
+        <translation>O arquivo de lista %1 falta na pasta da biblioteca %2</translation>
+    </message>
+    <message>
+        <source>The list files %1 are missing from the library folder %2</source>
+        <translation>Os arquivos de lista %1 faltam na pasta da biblioteca %2</translation>
+    </message>
+    <message>
+        <source> or cannot be read, so &quot;%1&quot; was left as it was. Restore %2 from the program&apos;s library and try again.</source>
+        <translation> ou não pode ser lido, então “%1” ficou como estava. Restaure %2 da biblioteca do programa e tente de novo.</translation>
+    </message>
+</context>
+<context>
+    <name>EquationTally</name>
+    <message>
+        <source>Slot %1: %2</source>
+        <translation>Posição %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>EquationTitle</name>
+    <message>
+        <source>The equation would be stored in the file &quot;%1&quot;, named by its key &quot;%2&quot; (the first four characters of its title), and that is no valid file name on Windows and Linux. Number the equation with digits and save it again.</source>
+        <translation>A equação seria gravada no arquivo “%1”, nomeado pela sua chave “%2” (os quatro primeiros caracteres do título), e esse não é um nome de arquivo válido no Windows e no Linux. Numere a equação com algarismos e salve-a de novo.</translation>
     </message>
 </context>
 <context>
@@ -749,6 +955,24 @@ Telefone %4</translation>
     </message>
 </context>
 <context>
+    <name>FileViewer</name>
+    <message>
+        <source> ... [%1 more characters not shown]</source>
+        <translation> ... [mais %1 caracteres não mostrados]</translation>
+    </message>
+    <message>
+        <source>The last field of &quot;%1&quot; has no partner.</source>
+        <translation>O último campo de “%1” não tem par.</translation>
+    </message>
+</context>
+<context>
+    <name>FixedDataFolder</name>
+    <message>
+        <source>The data folder %1 could not be created, so nothing was written there. Check that the place is writable and try again.</source>
+        <translation>Não foi possível criar a pasta de dados %1, então nada foi gravado lá. Verifique se o local permite gravação e tente de novo.</translation>
+    </message>
+</context>
+<context>
     <name>HelpPage</name>
     <message>
         <source>Help - General Information</source>
@@ -765,6 +989,185 @@ Telefone %4</translation>
     <message>
         <source>4. Direct all questions to:</source>
         <translation>4. Envie suas perguntas para:</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryChangeSet</name>
+    <message>
+        <source> Nothing was saved.</source>
+        <translation> Nada foi salvo.</translation>
+    </message>
+    <message>
+        <source>%1 The save itself was written, but as long as that file is there the program takes the save for broken off and undoes it before the library is next changed. Delete the file to keep the save.</source>
+        <translation>%1 O salvamento foi gravado, mas enquanto esse arquivo existir o programa o considera interrompido e o desfaz antes da próxima alteração da biblioteca. Apague o arquivo para manter o salvamento.</translation>
+    </message>
+    <message>
+        <source>%1 The files written before it (%2) could not be put back yet; the program puts them back as they were when it next starts or changes the library.</source>
+        <translation>%1 Os arquivos gravados antes (%2) ainda não puderam ser restaurados; o programa os restaura ao iniciar de novo ou ao alterar a biblioteca.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was saved: %2 was put back as it was before.</source>
+        <translation>%1 Nada foi salvo: %2 foi restaurado como estava.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was saved: %2 were put back as they were before.</source>
+        <translation>%1 Nada foi salvo: %2 foram restaurados como estavam.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryFolder</name>
+    <message>
+        <source>&quot;%1&quot; in %2 is not a plain file (it may be a folder or a device), so the program does not use it. Put the file itself in its place.</source>
+        <translation>“%1” na %2 não é um arquivo comum (pode ser uma pasta ou um dispositivo), então o programa não o usa. Coloque o próprio arquivo no lugar.</translation>
+    </message>
+    <message>
+        <source>the library folder </source>
+        <translation>pasta da biblioteca </translation>
+    </message>
+    <message>
+        <source>the data folder </source>
+        <translation>pasta de dados </translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; does not name a file in %2. Its files are named without folders or drive letters.</source>
+        <translation>O nome “%1” não designa um arquivo na %2. Seus arquivos têm nomes sem pastas nem letras de unidade.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; cannot be used for a file in %2: Windows keeps names such as CON, NUL and COM1 for devices and allows none of * ? &quot; &lt; &gt; | in a file name, nor a dot or blank at its end. Choose another name.</source>
+        <translation>O nome “%1” não pode ser usado para um arquivo na %2: o Windows reserva nomes como CON, NUL e COM1 para dispositivos e não aceita nenhum de * ? &quot; &lt; &gt; | num nome de arquivo, nem ponto ou espaço no final. Escolha outro nome.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in %2 is a link to %3, which does not exist. Put the file itself in the folder in place of the link.</source>
+        <translation>O arquivo “%1” na %2 é um link para %3, que não existe. Coloque o próprio arquivo na pasta no lugar do link.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in %2 is a link to %3, outside the folder, so the program does not use it. Put the file itself in the folder in place of the link.</source>
+        <translation>O arquivo “%1” na %2 é um link para %3, fora da pasta, então o programa não o usa. Coloque o próprio arquivo na pasta no lugar do link.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is missing from %2 or cannot be read. %3</source>
+        <translation>O arquivo “%1” falta na %2 ou não pode ser lido. %3</translation>
+    </message>
+    <message>
+        <source>Restore it from the program&apos;s library and try again.</source>
+        <translation>Restaure-o da biblioteca do programa e tente de novo.</translation>
+    </message>
+    <message>
+        <source>Check that it is there and can be read, and try again.</source>
+        <translation>Verifique se ele está lá e pode ser lido e tente de novo.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in %2 holds %3 MB, far more than any library file (at most %4 MB), so it was not read. Replace it with the right file.</source>
+        <translation>O arquivo “%1” na %2 tem %3 MB, muito mais do que qualquer arquivo da biblioteca (no máximo %4 MB), então não foi lido. Substitua-o pelo arquivo certo.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in %2 could not be read to its end (%3), so none of it was used. Check the drive and try again.</source>
+        <translation>O arquivo “%1” na %2 não pôde ser lido até o fim (%3), então nada dele foi usado. Verifique a unidade e tente de novo.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in %2 changed while it was read, so none of it was used. Another program may be writing it: wait a moment and try again.</source>
+        <translation>O arquivo “%1” na %2 mudou enquanto era lido, então nada dele foi usado. Outro programa pode estar gravando nele: espere um pouco e tente de novo.</translation>
+    </message>
+    <message>
+        <source> Nothing was added to it.</source>
+        <translation> Nada foi acrescentado a ele.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in %2 could not be written (%3). Its old content is unchanged.</source>
+        <translation>O arquivo “%1” na %2 não pôde ser gravado (%3). Seu conteúdo anterior não mudou.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in %2 could not be deleted (%3).</source>
+        <translation>O arquivo “%1” na %2 não pôde ser apagado (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryLocation</name>
+    <message>
+        <source>The equation library in %1 cannot be changed, and no copy of it could be made in %2: %3
+
+Until then the program shows the library from %1, but a self test cannot start and library changes cannot be saved.</source>
+        <translation>A biblioteca de equações em %1 não pode ser alterada, e não foi possível fazer uma cópia em %2: %3
+
+Até lá o programa mostra a biblioteca de %1, mas uma autoavaliação não pode começar e as alterações na biblioteca não podem ser salvas.</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link (to %1), which the program does not follow. Delete the link to have the library copied there afresh, or put the folder of the library copy itself in its place, then start the program again.</source>
+        <translation>é um link simbólico (para %1), que o programa não segue. Apague o link para que a biblioteca seja copiada lá de novo, ou coloque no lugar a própria pasta da cópia, e inicie o programa de novo.</translation>
+    </message>
+    <message>
+        <source>a file of that name is in the way. Move that file elsewhere or delete it, then start the program again.</source>
+        <translation>um arquivo com esse nome atrapalha. Mova-o para outro lugar ou apague-o e inicie o programa de novo.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link named like the folder the copy is made in, and the program does not follow it. Delete the link, then start the program again.</source>
+        <translation>%1 é um link simbólico com o nome da pasta da cópia, e o programa não o segue. Apague o link e inicie o programa de novo.</translation>
+    </message>
+    <message>
+        <source>no folder can be made there. Allow writing there, then start the program again.</source>
+        <translation>não é possível criar uma pasta lá. Permita a gravação lá e inicie o programa de novo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied (%2). Make room there or allow writing there, then start the program again.</source>
+        <translation>“%1” não pôde ser copiado (%2). Libere espaço ou permita a gravação lá e inicie o programa de novo.</translation>
+    </message>
+    <message>
+        <source>the finished copy could not be put in place. Allow writing there, then start the program again.</source>
+        <translation>a cópia pronta não pôde ser posta no lugar. Permita a gravação lá e inicie o programa de novo.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryLock</name>
+    <message>
+        <source>another program</source>
+        <translation>outro programa</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1 does not let this program create files in it (the lock &quot;%2&quot; could not be made). Check that the folder is writable.</source>
+        <translation>Nada foi gravado: a %1 não deixa este programa criar arquivos (o bloqueio “%2” não pôde ser criado). Verifique se a pasta permite gravação.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the lock &quot;%1&quot; could not be made in %2. Check that the drive is not full and is still connected, and try again.</source>
+        <translation>Nada foi gravado: o bloqueio “%1” não pôde ser criado na %2. Verifique se a unidade não está cheia e continua conectada e tente de novo.</translation>
+    </message>
+    <message>
+        <source>%1 is being changed by %2, so nothing was written. Wait a moment and try again.</source>
+        <translation>A %1 está sendo alterada por %2, então nada foi gravado. Espere um pouco e tente de novo.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the lock &quot;%1&quot; could not be made in %2 (%3). Check that the drive is not full and is still connected, and try again.</source>
+        <translation>Nada foi gravado: o bloqueio “%1” não pôde ser criado na %2 (%3). Verifique se a unidade não está cheia e continua conectada e tente de novo.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: &quot;%1&quot; in %2 is %3, but it could not be removed. Delete &quot;%1&quot; from the folder and try again.</source>
+        <translation>Nada foi gravado: “%1” na %2 é %3, mas não pôde ser removido. Apague “%1” da pasta e tente de novo.</translation>
+    </message>
+    <message>
+        <source>a link, not a lock</source>
+        <translation>um link, não um bloqueio</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1 holds a folder &quot;%2&quot; with other files in it, where this program keeps its lock. Move that folder out of there and try again.</source>
+        <translation>Nada foi gravado: a %1 contém uma pasta “%2” com outros arquivos, onde este programa guarda seu bloqueio. Tire essa pasta de lá e tente de novo.</translation>
+    </message>
+    <message>
+        <source>a lock left behind by %1</source>
+        <translation>um bloqueio deixado por %1</translation>
+    </message>
+</context>
+<context>
+    <name>LockNote</name>
+    <message>
+        <source>another program</source>
+        <translation>outro programa</translation>
+    </message>
+    <message>
+        <source>%1 (process %2 on the computer &quot;%3&quot;)</source>
+        <translation>%1 (processo %2 no computador “%3”)</translation>
+    </message>
+    <message>
+        <source>a program</source>
+        <translation>um programa</translation>
     </message>
 </context>
 <context>
@@ -808,6 +1211,46 @@ Telefone %4</translation>
     <message>
         <source>Language</source>
         <translation>Idioma</translation>
+    </message>
+</context>
+<context>
+    <name>MasterListCheck</name>
+    <message>
+        <source>There is no &quot;%1&quot; in the library folder %2. &quot;Make Master 2&quot; builds it from the five list files.</source>
+        <translation>Não há “%1” na pasta da biblioteca %2. “Criar Master 2” o monta a partir dos cinco arquivos de lista.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds fewer than 13 fields or cannot be read</source>
+        <translation>“%1” tem menos de 13 campos ou não pode ser lido</translation>
+    </message>
+    <message>
+        <source>no record file &quot;%1&quot;</source>
+        <translation>não há arquivo de equação “%1”</translation>
+    </message>
+    <message>
+        <source>line %1 &quot;%2&quot;: %3</source>
+        <translation>linha %1 “%2”: %3</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 lines of &quot;%3&quot; name no complete equation record</source>
+        <translation>%1 das %2 linhas de “%3” não indicam nenhuma equação completa</translation>
+    </message>
+    <message>
+        <source>; the first %1 are</source>
+        <translation>; as %1 primeiras são</translation>
+    </message>
+    <message>
+        <source>
+A line of hyphens is a separator that &quot;Make Master&quot; writes; &quot;Make Master 2&quot; writes the list without them.</source>
+        <translation>
+Uma linha de hifens é um separador que “Criar Master” escreve; “Criar Master 2” escreve a lista sem eles.</translation>
+    </message>
+</context>
+<context>
+    <name>NamesFileOperations</name>
+    <message>
+        <source>The names file &quot;%1&quot; in %2 has an odd number of lines, so its last line &quot;%3&quot; has no partner. Each symbol needs its chemical name on the next line. Nothing was changed.</source>
+        <translation>O arquivo de nomes “%1” em %2 tem um número ímpar de linhas, então sua última linha “%3” não tem par. Cada símbolo precisa do seu nome na linha seguinte. Nada foi alterado.</translation>
     </message>
 </context>
 <context>
@@ -857,10 +1300,76 @@ Telefone %4</translation>
     </message>
 </context>
 <context>
+    <name>PrintedLists</name>
+    <message>
+        <source>Print Equations</source>
+        <translation>Imprimir equações</translation>
+    </message>
+    <message>
+        <source>The master list &quot;master.txt&quot; is missing from the library folder %1 or cannot be read, so nothing was printed. Build it with &quot;Make Master&quot; and print the equations again.</source>
+        <translation>A lista mestra “master.txt” falta na pasta da biblioteca %1 ou não pode ser lida, então nada foi impresso. Crie-a com “Criar Master” e imprima as equações de novo.</translation>
+    </message>
+    <message>
+        <source> Nothing was printed.</source>
+        <translation> Nada foi impresso.</translation>
+    </message>
+    <message>
+        <source>Your are about to print the equations 
+
+</source>
+        <translation>Você vai imprimir as equações 
+
+</translation>
+    </message>
+    <message>
+        <source>
+
+Do you really want to print </source>
+        <translation>
+
+Quer mesmo imprimir? </translation>
+    </message>
+    <message>
+        <source>Is the printer on</source>
+        <translation>A impressora está ligada?</translation>
+    </message>
+    <message>
+        <source>Turn the printer on</source>
+        <translation>Ligue a impressora</translation>
+    </message>
+    <message>
+        <source>No printer is installed on this computer, so nothing can be printed.
+
+Do you want to save the printout as a PDF file instead?</source>
+        <translation>Não há impressora instalada neste computador, então nada pode ser impresso.
+
+Quer salvar a impressão como arquivo PDF?</translation>
+    </message>
+</context>
+<context>
     <name>ProgramInfo</name>
     <message>
         <source>Version %1.%2.%3</source>
         <translation>Versão %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>QtPrinter</name>
+    <message>
+        <source>Page %1 of the %2 could not be printed: the printer reported an error. Check the printer and print again.</source>
+        <translation>A página %1 de %2 não pôde ser impressa: a impressora informou um erro. Verifique a impressora e imprima de novo.</translation>
+    </message>
+    <message>
+        <source>Save the printout as a PDF file</source>
+        <translation>Salvar a impressão como PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Arquivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 could not be written (%2). Choose another folder or name and save again.</source>
+        <translation>O arquivo PDF %1 não pôde ser gravado (%2). Escolha outra pasta ou outro nome e salve de novo.</translation>
     </message>
 </context>
 <context>
@@ -953,6 +1462,21 @@ Telefone %4</translation>
     </message>
 </context>
 <context>
+    <name>SelfTestSession</name>
+    <message>
+        <source>The equation lists hold no equations, so there is nothing to test. Add equations to the library and click Start again.</source>
+        <translation>As listas não contêm equações, então não há nada para testar. Acrescente equações à biblioteca e clique de novo em Começar.</translation>
+    </message>
+    <message>
+        <source>Question %1 of the test cannot be shown: its equation file &quot;%2&quot; is missing from the library folder %3.</source>
+        <translation>A pergunta %1 do teste não pode ser mostrada: seu arquivo de equação “%2” falta na pasta da biblioteca %3.</translation>
+    </message>
+    <message>
+        <source> The test has been stopped; click Start to begin a new one.</source>
+        <translation> O teste foi interrompido; clique em Começar para iniciar outro.</translation>
+    </message>
+</context>
+<context>
     <name>SelfTestWindow</name>
     <message>
         <source>Self Testing Module</source>
@@ -1028,6 +1552,88 @@ Telefone %4</translation>
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>As informações do sistema não estão disponíveis no momento.</translation>
+    </message>
+</context>
+<context>
+    <name>TypedField</name>
+    <message>
+        <source>holds a line break, and a box gives one line of a library file. Type its text on one line.</source>
+        <translation>contém uma quebra de linha, e uma caixa dá uma linha de um arquivo da biblioteca. Digite o texto numa só linha.</translation>
+    </message>
+    <message>
+        <source>holds a tab, which the library&apos;s files cannot keep. Type a blank instead.</source>
+        <translation>contém uma tabulação, que os arquivos da biblioteca não podem guardar. Digite um espaço no lugar.</translation>
+    </message>
+    <message>
+        <source>holds the invisible control character %1, which the library&apos;s files cannot keep. Clear the box and type its text again.</source>
+        <translation>contém o caractere de controle invisível %1, que os arquivos da biblioteca não podem guardar. Limpe a caixa e digite o texto de novo.</translation>
+    </message>
+    <message>
+        <source>holds a comma, and the library&apos;s files end a field at every comma. Leave the comma out; write a name without one, such as &quot;ethylene dibromide&quot; for 1,2-dibromoethane.</source>
+        <translation>contém uma vírgula, e os arquivos da biblioteca terminam um campo em cada vírgula. Tire a vírgula; escreva um nome sem ela, como “dibrometo de etileno” para o 1,2-dibromoetano.</translation>
+    </message>
+    <message>
+        <source>holds a double quote (&quot;), which the library&apos;s files read as the edge of a field. Type a single quote (&apos;) instead.</source>
+        <translation>contém aspas duplas (&quot;), que os arquivos da biblioteca leem como o limite de um campo. Digite uma aspa simples (&apos;) no lugar.</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot; (%2), which the library&apos;s files cannot keep: they hold only the letters and signs of Western European text (Windows-1252). Write it with those, or leave it out.</source>
+        <translation>contém “%1” (%2), que os arquivos da biblioteca não podem guardar: eles só aceitam as letras e sinais dos textos da Europa Ocidental (Windows-1252). Escreva com eles ou tire-o.</translation>
+    </message>
+</context>
+<context>
+    <name>UtilitySession</name>
+    <message>
+        <source>There is no &quot;%1&quot; in the data folder %2, so no backup was made. &quot;File Info&quot; adds pairs to that file.</source>
+        <translation>Não há “%1” na pasta de dados %2, então nenhum backup foi feito. “Incluir” acrescenta pares a esse arquivo.</translation>
+    </message>
+    <message>
+        <source>File copies</source>
+        <translation>Arquivo copiado</translation>
+    </message>
+    <message>
+        <source>There is no &quot;%1&quot; in the library folder %2, so &quot;%3&quot; was left as it was. &quot;Make Name BAK&quot; writes its backup into the data folder %4: copy it from there into the library folder to restore it.</source>
+        <translation>Não há “%1” na pasta da biblioteca %2, então “%3” ficou como estava. “Copiar nomes” grava seu backup na pasta de dados %4: copie-o de lá para a pasta da biblioteca para restaurá-lo.</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; in the library folder %2 is empty, so &quot;%3&quot; was left as it was.</source>
+        <translation>O backup “%1” na pasta da biblioteca %2 está vazio, então “%3” ficou como estava.</translation>
+    </message>
+    <message>
+        <source>File restored</source>
+        <translation>Arquivo restaurado</translation>
+    </message>
+    <message>
+        <source>The Symbol box</source>
+        <translation>A caixa Símbolo</translation>
+    </message>
+    <message>
+        <source>The Name box</source>
+        <translation>A caixa Nome</translation>
+    </message>
+    <message>
+        <source>Input the information</source>
+        <translation>Digite as informações</translation>
+    </message>
+    <message>
+        <source>There is no &quot;%1&quot; in the library folder %2 yet. &quot;Sort Name  File&quot; with &quot;Symbol&quot; chosen writes it.</source>
+        <translation>Ainda não há “%1” na pasta da biblioteca %2. “Ordenar” com “Símbolo” escolhido o grava.</translation>
+    </message>
+    <message>
+        <source>done 1</source>
+        <translation>feito 1</translation>
+    </message>
+    <message>
+        <source>end search</source>
+        <translation>fim da busca</translation>
+    </message>
+    <message>
+        <source>finished search **&quot;</source>
+        <translation>busca concluída</translation>
+    </message>
+    <message>
+        <source>Check file name</source>
+        <translation>Confira o nome do arquivo</translation>
     </message>
 </context>
 <context>
