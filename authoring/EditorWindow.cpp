@@ -219,6 +219,10 @@ void EditorWindow::refresh() {
     Controls::showReport(m_sortedNames, view.sortedNames);
 }
 
+void EditorWindow::languageChanged() {
+    m_board.languageChanged();
+}
+
 void EditorWindow::refreshList() {
     const EditorView &view = m_session.view();
     QStringList entries;

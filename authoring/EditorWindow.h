@@ -35,6 +35,7 @@ private:
     void run(const std::function<void()> &operation);
     EditorTyped typed() const;
     void refresh();
+    void languageChanged() override;
     void refreshList();
 
     EditorSession m_session;

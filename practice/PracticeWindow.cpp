@@ -102,7 +102,7 @@ void PracticeWindow::languageChanged() {
         m_list->setCurrentIndex(chosen);
     else if (!isSelectAnEquationPrompt(typed))
         m_list->setEditText(typed);
-    m_board.showNamesAgain();
+    m_board.languageChanged();
 }
 
 void PracticeWindow::showProblem() {

@@ -160,7 +160,7 @@ void SelfTestWindow::why() {
 }
 
 void SelfTestWindow::languageChanged() {
-    m_board.showNamesAgain();
+    m_board.languageChanged();
     // The sheet of the last check, when it shows, speaks the new language; BalanceSheet does the rest.
     refresh();
 }

@@ -17,6 +17,11 @@
 #include <algorithm>
 
 namespace {
+// The texts of the layout's labels, marked for translation where the layout gives them.
+QString layoutText(const BoardControl &control) {
+    return QCoreApplication::translate("BoardLayout", control.text.toLatin1().constData());
+}
+
 QString translate(const char *text) {
     return QCoreApplication::translate("EquationBoard", text);
 }
@@ -65,8 +70,7 @@ QWidget *EquationBoard::create(const BoardControl &control, QWidget *parent) con
     case BoardRole::NameLabel:
     case BoardRole::Band:
     case BoardRole::Heading: {
-        auto *label = new QLabel(
-            QCoreApplication::translate("BoardLayout", control.text.toLatin1().constData()), parent);
+        auto *label = new QLabel(layoutText(control), parent);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(control.alignment);
         widget = label;
@@ -215,13 +219,19 @@ Status EquationBoard::ShowNames() {
     return Status::success();
 }
 
-void EquationBoard::showNamesAgain() {
+void EquationBoard::languageChanged() {
+    for (const BoardControl &control : m_layout.controls())
+        if (control.role == BoardRole::Heading)
+            static_cast<QLabel *>(m_controls.value(control.name))->setText(layoutText(control));
     const Result<NamesIndex> names = ReadShownNamesIndex(m_folder);
     if (!names.ok())
         return;
-    for (qsizetype slot = 0; slot < m_nameLabels.size(); ++slot)
-        if (!m_nameLabels[slot]->text().isEmpty())
-            m_nameLabels[slot]->setText(names.value().nameOf(m_namedSymbols[static_cast<std::size_t>(slot)]));
+    // Only the labels ShowNames named; a window that writes them itself keeps its own words.
+    for (qsizetype slot = 0; slot < m_nameLabels.size(); ++slot) {
+        const QString &symbol = m_namedSymbols[static_cast<std::size_t>(slot)];
+        if (!symbol.isEmpty() && !m_nameLabels[slot]->text().isEmpty())
+            m_nameLabels[slot]->setText(names.value().nameOf(symbol));
+    }
 }
 
 QString EquationBoard::compound(std::size_t slot) const {

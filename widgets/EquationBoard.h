@@ -42,8 +42,9 @@ public:
     QStringList ShowAnswerRow();
     // Sets the six name labels from "names.txt"; when it cannot be read they stay as they are.
     Status ShowNames();
-    // The name labels that show a name show it again, in the language now shown.
-    void showNamesAgain();
+    // The headings, and the name labels that show a name, show their words again in the language
+    // now shown.
+    void languageChanged();
 
     TypedCoefficients typedCoefficients() const;
     // Text1(0) to Text1(5), left to right; the boxes of the shown problem row.

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMdiArea>
@@ -77,7 +78,14 @@ class LanguagesTest : public QObject {
     Q_OBJECT
 
     IsolatedSettings m_settings;
-    LibraryFixture m_library;
+    // One equation, its names in English and, but for chlorine, in German.
+    LibraryFixture m_library{{
+        {"Synthesis.txt", "S2  sodium + chlorine ------> sodium chloride\r\n"},
+        {"S2  .dat", LibraryFixture::record("S2  sodium + chlorine ------> sodium chloride",
+                                            {"2", "Na", "1", "Cl2", "", "", "2", "NaCl"})},
+        {"names.txt", "Na\r\nsodium\r\nCl2\r\nchlorine\r\nNaCl\r\nsodium chloride\r\n"},
+        {"names_de.txt", "Na\r\nNatrium\r\nNaCl\r\nNatriumchlorid\r\n"},
+    }};
     ProgramState m_state;
     RecordingMessages m_messages;
 
@@ -162,6 +170,22 @@ private slots:
         QCOMPARE(languages.startingLanguage(QLocale(system)), expected);
     }
 
+    // Run as tst_languages_german_system, with the system's language German: the first window
+    // the program opens is German.
+    void startsInTheSystemLanguage() {
+        const QString expected = qEnvironmentVariable("QV_SYSTEM_LANGUAGE");
+        if (expected.isEmpty())
+            QSKIP("run with the system's language set, as tst_languages_german_system");
+        LanguageSwitch languages(QStringLiteral(":/translations"));
+        QCOMPARE(languages.startingLanguage(), expected);
+        languages.show(languages.startingLanguage());
+        auto main = openMain(languages);
+        main->open("frmWelcome");
+        QCOMPARE(main->openWindow("frmWelcome")->windowTitle(), QStringLiteral("Willkommen"));
+        QCOMPARE(main->findChild<QAction *>("mnuPractice")->text(), QStringLiteral("Üben"));
+        QVERIFY(main->findChild<QAction *>("mnuLanguage_de")->isChecked());
+    }
+
     void teacherSetsTheLanguage() {
         QSettings(m_settings.systemFile(), QSettings::NativeFormat).setValue("Language", "es");
         const LanguageSwitch languages(QStringLiteral(":/translations"));
@@ -171,30 +195,66 @@ private slots:
         QSettings(m_settings.systemFile(), QSettings::NativeFormat).remove("Language");
     }
 
-    // The menu's choice is shown at once in the open windows, and is the language of the next start.
+    // The menu's choice is shown at once in the open windows, the problem on the board included,
+    // and is the language of the next start.
     void menuSwitchesOpenWindowsAndIsKept() {
         LanguageSwitch languages(QStringLiteral(":/translations"));
         languages.show(languages.startingLanguage(QLocale("en_US")));
         auto main = openMain(languages);
         main->open("Form3");
         ChildWindow *practice = main->openWindow("Form3");
-        const auto check = [&] { return practice->findChild<QPushButton *>("cmdCheck")->text(); };
-        QCOMPARE(check(), QStringLiteral("Check Answer"));
+        const auto text = [&](const char *name) {
+            return practice->findChild<QWidget *>(name)->property("text");
+        };
+        auto *list = practice->findChild<QComboBox *>("Combo1");
+        list->setCurrentIndex(0);
+        practice->findChild<QPushButton *>("cmdDisplay")->click();
+        QCOMPARE(text("cmdCheck"), QStringLiteral("Check Answer"));
+        QCOMPARE(text("Label3(3)"), QStringLiteral("sodium chloride"));
 
         main->findChild<QAction *>("mnuLanguage_de")->trigger();
         QCoreApplication::processEvents();
-        QCOMPARE(check(), QStringLiteral("Antwort prüfen"));
+        QCOMPARE(text("cmdCheck"), QStringLiteral("Antwort prüfen"));
+        QCOMPARE(text("ProblemHeading"), QStringLiteral("Aufgabe:"));
         QCOMPARE(practice->windowTitle(), QStringLiteral("Übungsmodul"));
         QCOMPARE(practice->findChild<QAction *>("mnuExit")->text(), QStringLiteral("Schließen"));
         QCOMPARE(main->findChild<QAction *>("mnuHelp")->text(), QStringLiteral("Hilfe"));
+        // Names the German file gives, and the English one where it gives none.
+        QCOMPARE(text("Label3(0)"), QStringLiteral("Natrium"));
+        QCOMPARE(text("Label3(1)"), QStringLiteral("chlorine"));
+        QCOMPARE(text("Label3(3)"), QStringLiteral("Natriumchlorid"));
+        QCOMPARE(list->currentText(), QStringLiteral("S2  Natrium + chlorine ------> Natriumchlorid"));
+        // The choice is in the user's settings file, where the next start reads it.
+        QCOMPARE(QSettings(m_settings.userFile(), QSettings::NativeFormat).value("Language").toString(),
+                 QStringLiteral("de"));
         QCOMPARE(LanguageSwitch(QStringLiteral(":/translations")).startingLanguage(QLocale("en_US")),
                  QStringLiteral("de"));
 
         main->findChild<QAction *>("mnuLanguage_en")->trigger();
         QCoreApplication::processEvents();
-        QCOMPARE(check(), QStringLiteral("Check Answer"));
+        QCOMPARE(text("cmdCheck"), QStringLiteral("Check Answer"));
+        QCOMPARE(text("Label3(3)"), QStringLiteral("sodium chloride"));
+        QCOMPARE(list->currentText(), QStringLiteral("S2  sodium + chlorine ------> sodium chloride"));
         QCOMPARE(practice->windowTitle(), QStringLiteral("Practice  Module"));
         QVERIFY(main->findChild<QAction *>("mnuLanguage_en")->isChecked());
+    }
+
+    // English chosen after another language shows every window's texts exactly as the program
+    // shows them with no translation at all.
+    void englishIsUnchanged() {
+        LanguageSwitch languages(QStringLiteral(":/translations"));
+        const auto texts = [&] {
+            QMap<QString, QString> byControl;
+            const QHash<QString, Shown> shown = shownTexts(languages);
+            for (auto it = shown.cbegin(); it != shown.cend(); ++it)
+                byControl.insert(it.key(), it->text);
+            return byControl;
+        };
+        const QMap<QString, QString> untranslated = texts();
+        QVERIFY(languages.show("fr"));
+        QVERIFY(texts() != untranslated);
+        QVERIFY(languages.show("en"));
+        QCOMPARE(texts(), untranslated);
     }
 
     // Every text of every window fits its control, in every language and in the pseudo-language,

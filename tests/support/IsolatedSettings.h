@@ -17,6 +17,8 @@ public:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_user.path());
         QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, m_system.path());
     }
+    // The user's own file.
+    QString userFile() const { return m_user.filePath(QStringLiteral("Quorvane Learning/Quorvane.conf")); }
     // The system-wide file that a teacher writes for a whole classroom.
     QString systemFile() const {
         return m_system.filePath(QStringLiteral("Quorvane Learning/Quorvane.conf"));
