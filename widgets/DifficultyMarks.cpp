@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <array>
+
 namespace {
 
 constexpr int kMostMarks = 3;
