@@ -225,6 +225,13 @@ Telefon %4</translation>
     </message>
 </context>
 <context>
+    <name>DifficultyMarkedEntries</name>
+    <message>
+        <source>Difficulty: %1 of %2 marks</source>
+        <translation>Schwierigkeit: %1 von %2 Punkten</translation>
+    </message>
+</context>
+<context>
     <name>DirectionsPage</name>
     <message>
         <source>Directions</source>

@@ -225,6 +225,13 @@ Téléphone %4</translation>
     </message>
 </context>
 <context>
+    <name>DifficultyMarkedEntries</name>
+    <message>
+        <source>Difficulty: %1 of %2 marks</source>
+        <translation>Difficulté : %1 sur %2</translation>
+    </message>
+</context>
+<context>
     <name>DirectionsPage</name>
     <message>
         <source>Directions</source>

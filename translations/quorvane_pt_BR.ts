@@ -225,6 +225,13 @@ Telefone %4</translation>
     </message>
 </context>
 <context>
+    <name>DifficultyMarkedEntries</name>
+    <message>
+        <source>Difficulty: %1 of %2 marks</source>
+        <translation>Dificuldade: %1 de %2 pontos</translation>
+    </message>
+</context>
+<context>
     <name>DirectionsPage</name>
     <message>
         <source>Directions</source>
