@@ -473,6 +473,31 @@ private slots:
         QCOMPARE(m_messages.texts, (QStringList{kCorrect, kMistake}));
     }
 
+    // A title longer than the list's line shows its start, where its key stands: once chosen, and
+    // when Tab comes back to the list (selecting the whole title).
+    void longTitleShowsItsStart() {
+        const QString title = "R1  " + QString("calcium hydrogencarbonate + ").repeated(6) + "water";
+        m_library.write("Replacement.txt", title.toLatin1() + "\r\n");
+        click("Option3");
+        QLineEdit *line = list()->lineEdit();
+        const auto shownFrom = [line] {
+            line->grab(); // the line scrolls to its cursor as it is drawn
+            return line->inputMethodQuery(Qt::ImCursorRectangle).toRect().x() < line->width() / 4
+                       ? QStringLiteral("start")
+                       : QStringLiteral("elsewhere");
+        };
+        QVERIFY(QFontMetrics(line->font()).horizontalAdvance(title) > 2 * line->width());
+        list()->setFocus();
+        QTest::keyClick(list(), Qt::Key_Down);
+        QCOMPARE(list()->currentText(), title);
+        QCOMPARE(shownFrom(), QStringLiteral("start"));
+        find("Option3")->setFocus();
+        QTest::keyClick(find("Option3"), Qt::Key_Tab);
+        QVERIFY(line->hasFocus());
+        QCOMPARE(line->selectedText(), title);
+        QCOMPARE(shownFrom(), QStringLiteral("start"));
+    }
+
     void typedTextShowsItsEquation() {
         list()->lineEdit()->clear();
         QTest::keyClicks(list()->lineEdit(), "D1  ");
