@@ -326,6 +326,20 @@ private slots:
             << QStringList{"sodium (Na) 4 4 ✓", "chlorine (Cl) 4 4 ✓",
                            "Balanced, but not in lowest terms: every number divides by 2."}
             << kMistake;
+        QTest::newRow("a zero") << sodium << QStringList{"0", "1", "", "2"}
+                                << QStringList{"sodium (Na) 0 2 ✗", "chlorine (Cl) 2 2 ✓",
+                                               "Not finished: a coefficient is at least 1."}
+                                << kMistake;
+        QTest::newRow("twenty digits")
+            << sodium << QStringList{"12345678901234567890", "1", "", "2"}
+            << QStringList{"sodium (Na) 0 2 ✗", "chlorine (Cl) 2 2 ✓",
+                           "Not finished: the largest coefficient a box takes is 999."}
+            << kMistake;
+        QTest::newRow("ions: nothing typed yet")
+            << kPermanganate << QStringList{}
+            << QStringList{"manganese (Mn) 0 0", "oxygen (O) 0 0", "hydrogen (H) 0 0", "charge 0 0",
+                           kNotFinished}
+            << kMistake;
         QTest::newRow("ions: the stored balance")
             << kPermanganate << QStringList{"2", "5", "6", "2", "5", "8"}
             << QStringList{"manganese (Mn) 2 2 ✓", "oxygen (O) 18 18 ✓", "hydrogen (H) 16 16 ✓",
