@@ -374,6 +374,49 @@ private slots:
         QCOMPARE(sheetSeen(), seen);
     }
 
+    // An answer that Check Answer calls a mistake, the doubled one balanced in every row included,
+    // has its verdict in the colour of a warning, as readable as text must be (a contrast of at
+    // least 4.5:1, on a light window and on a dark one); a right answer's verdict reads plain.
+    void verdictOfAMistakeStandsOut_data() {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<bool>("darkWindow");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("doubled") << QStringList{"4", "2", "", "4"} << false << true;
+        QTest::newRow("doubled, dark window") << QStringList{"4", "2", "", "4"} << true << true;
+        QTest::newRow("not finished") << QStringList{"2"} << false << true;
+        QTest::newRow("right") << QStringList{"2", "1", "", "2"} << false << false;
+        QTest::newRow("right, dark window") << QStringList{"2", "1", "", "2"} << true << false;
+    }
+    void verdictOfAMistakeStandsOut() {
+        QFETCH(QStringList, typed);
+        QFETCH(bool, darkWindow);
+        QFETCH(bool, warned);
+        if (darkWindow) {
+            QPalette dark;
+            dark.setColor(QPalette::Window, QColor(53, 53, 53));
+            dark.setColor(QPalette::WindowText, Qt::white);
+            m_window->setPalette(dark);
+        }
+        choose("S2  sodium + chlorine ------> sodium chloride");
+        click("cmdDisplay");
+        typeAll(typed);
+        click("cmdCheck");
+        QCOMPARE(m_messages.texts, QStringList{warned ? kMistake : kCorrect});
+        const QPalette window = sheet()->palette();
+        const QColor text = BalanceSheetView::verdict(m_window.get())->palette().color(QPalette::WindowText);
+        QCOMPARE(text != window.color(QPalette::WindowText), warned);
+        const auto luminance = [](const QColor &colour) {
+            const auto linear = [](double c) {
+                return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+                   0.0722 * linear(colour.blueF());
+        };
+        const double lighter = std::max(luminance(text), luminance(window.color(QPalette::Window)));
+        const double darker = std::min(luminance(text), luminance(window.color(QPalette::Window)));
+        QVERIFY2((lighter + 0.05) / (darker + 0.05) >= 4.5, qPrintable(text.name()));
+    }
+
     // Each row reads as a sentence; the rows follow Tab out of the last box and the arrow keys.
     void screenReaderHearsTheRows() {
         choose("S2  sodium + chlorine ------> sodium chloride");
