@@ -15,30 +15,37 @@ QString shownNamesFile(const LibraryFolder &folder, const QLocale &locale) {
     return {};
 }
 
-Result<NamesIndex> ReadShownNamesIndex(const LibraryFolder &folder) {
+ShownNames::ShownNames(NamesIndex english, QHash<QString, QString> local)
+    : m_english(std::move(english)), m_local(std::move(local)) {}
+
+QString ShownNames::nameOf(const QString &symbol) const {
+    const QString local = m_local.value(symbol);
+    return local.isEmpty() ? m_english.nameOf(symbol) : local;
+}
+
+Result<ShownNames> ReadShownNames(const LibraryFolder &folder) {
     const Result<NamesIndex> english = ReadNamesIndex(folder);
+    if (!english.ok())
+        return Result<ShownNames>::failure(english.error());
     const QString file = shownNamesFile(folder);
-    if (!english.ok() || file.isEmpty())
-        return english;
+    if (file.isEmpty())
+        return ShownNames(english.value(), {});
     const Result<QByteArray> bytes = folder.readTextBytes(file);
     if (!bytes.ok())
-        return Result<NamesIndex>::failure(bytes.error());
+        return Result<ShownNames>::failure(bytes.error());
     QHash<QString, QString> local;
     const QStringList lines = LineReader::allLines(QString::fromUtf8(bytes.value()));
     for (qsizetype i = 0; i + 1 < lines.size(); i += 2)
         local.insert(lines[i].trimmed(), lines[i + 1].trimmed());
-    NamesTable table = english.value().table();
-    for (NamePair &pair : table)
-        pair.name = local.value(pair.symbol, pair.name);
-    return NamesIndex(std::move(table));
+    return ShownNames(english.value(), std::move(local));
 }
 
-QHash<QString, QString> shownNameOfEnglish(const NamesIndex &english, const NamesIndex &shown) {
-    QHash<QString, QString> names;
-    for (const NamePair &pair : english.table())
-        if (!names.contains(pair.name))
-            names.insert(pair.name, shown.nameOf(pair.symbol));
-    return names;
+QHash<QString, QString> shownNameOfEnglish(const ShownNames &names) {
+    QHash<QString, QString> byEnglish;
+    for (const NamePair &pair : names.english().table())
+        if (!byEnglish.contains(pair.name))
+            byEnglish.insert(pair.name, names.nameOf(pair.symbol));
+    return byEnglish;
 }
 
 QString shownTitle(const QString &title, const QHash<QString, QString> &shownNameOf) {
@@ -64,11 +71,10 @@ QString shownTitle(const QString &title, const QHash<QString, QString> &shownNam
 QStringList shownTitles(const LibraryFolder &folder, const QStringList &titles) {
     if (shownNamesFile(folder).isEmpty())
         return titles;
-    const Result<NamesIndex> english = ReadNamesIndex(folder);
-    const Result<NamesIndex> shown = ReadShownNamesIndex(folder);
-    if (!english.ok() || !shown.ok())
+    const Result<ShownNames> shown = ReadShownNames(folder);
+    if (!shown.ok())
         return titles;
-    const QHash<QString, QString> names = shownNameOfEnglish(english.value(), shown.value());
+    const QHash<QString, QString> names = shownNameOfEnglish(shown.value());
     QStringList result;
     result.reserve(titles.size());
     for (const QString &title : titles)

@@ -115,6 +115,14 @@ Telefon %4</translation>
         <source>The formulas of this equation cannot be counted.</source>
         <translation>Die Formeln dieser Gleichung lassen sich nicht auszählen.</translation>
     </message>
+    <message>
+        <source>Not finished: the largest coefficient a box takes is %1.</source>
+        <translation>Noch nicht fertig: der größte Koeffizient, den ein Feld nimmt, ist %1.</translation>
+    </message>
+    <message>
+        <source>Not finished: a coefficient is at least 1.</source>
+        <translation>Noch nicht fertig: ein Koeffizient ist mindestens 1.</translation>
+    </message>
 </context>
 <context>
     <name>BoardLayout</name>

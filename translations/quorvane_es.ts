@@ -115,6 +115,14 @@ Teléfono %4</translation>
         <source>The formulas of this equation cannot be counted.</source>
         <translation>Las fórmulas de esta ecuación no se pueden contar.</translation>
     </message>
+    <message>
+        <source>Not finished: the largest coefficient a box takes is %1.</source>
+        <translation>Sin terminar: el mayor coeficiente que admite una casilla es %1.</translation>
+    </message>
+    <message>
+        <source>Not finished: a coefficient is at least 1.</source>
+        <translation>Sin terminar: un coeficiente es como mínimo 1.</translation>
+    </message>
 </context>
 <context>
     <name>BoardLayout</name>

@@ -115,6 +115,14 @@ Téléphone %4</translation>
         <source>The formulas of this equation cannot be counted.</source>
         <translation>Les formules de cette équation ne peuvent pas être décomptées.</translation>
     </message>
+    <message>
+        <source>Not finished: the largest coefficient a box takes is %1.</source>
+        <translation>Pas fini : le plus grand coefficient qu’une case accepte est %1.</translation>
+    </message>
+    <message>
+        <source>Not finished: a coefficient is at least 1.</source>
+        <translation>Pas fini : un coefficient vaut au moins 1.</translation>
+    </message>
 </context>
 <context>
     <name>BoardLayout</name>

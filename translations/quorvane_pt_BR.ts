@@ -115,6 +115,14 @@ Telefone %4</translation>
         <source>The formulas of this equation cannot be counted.</source>
         <translation>As fórmulas desta equação não podem ser contadas.</translation>
     </message>
+    <message>
+        <source>Not finished: the largest coefficient a box takes is %1.</source>
+        <translation>Incompleto: o maior coeficiente que uma caixa aceita é %1.</translation>
+    </message>
+    <message>
+        <source>Not finished: a coefficient is at least 1.</source>
+        <translation>Incompleto: um coeficiente é no mínimo 1.</translation>
+    </message>
 </context>
 <context>
     <name>BoardLayout</name>

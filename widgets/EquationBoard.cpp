@@ -201,7 +201,7 @@ QString EquationBoard::loadPicture(PictureBox *box, const BoardPiece &piece) con
 }
 
 Status EquationBoard::ShowNames() {
-    const Result<NamesIndex> names = ReadShownNamesIndex(m_folder);
+    const Result<ShownNames> names = ReadShownNames(m_folder);
     if (!names.ok())
         return Status::of(names);
     bool renamed = false;
@@ -223,7 +223,7 @@ void EquationBoard::languageChanged() {
     for (const BoardControl &control : m_layout.controls())
         if (control.role == BoardRole::Heading)
             static_cast<QLabel *>(m_controls.value(control.name))->setText(layoutText(control));
-    const Result<NamesIndex> names = ReadShownNamesIndex(m_folder);
+    const Result<ShownNames> names = ReadShownNames(m_folder);
     if (!names.ok())
         return;
     // Only the labels ShowNames named; a window that writes them itself keeps its own words.

@@ -2,7 +2,7 @@
 
 #include "board/BoardLayout.h"
 #include "chemistry/TypedCoefficient.h"
-#include "library/NamesIndex.h"
+#include "library/ShownNames.h"
 #include "platform/Result.h"
 
 #include <QHash>
@@ -82,7 +82,7 @@ private:
     QHash<int, QWidget *> m_lineHolders;   // by the resting top edge (twips) of the line each holds
     QList<QLineEdit *> m_boxes;            // Text1(0) to Text1(5); none in a window without a problem row
     QList<QLabel *> m_nameLabels;          // Label3(0) to Label3(5)
-    NamesIndex m_names;                    // as ShowNames last read it
+    ShownNames m_names;                    // as ShowNames last read it
     std::array<QString, 6> m_namedSymbols; // the symbol each name label was last given by ShowNames
     bool m_answerShown = false;
 };
