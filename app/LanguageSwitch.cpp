@@ -8,14 +8,23 @@
 namespace {
 const QString kProgramPrefix = QStringLiteral("quorvane_");
 const QString kQtPrefix = QStringLiteral("qtbase_");
+//: The name of the language of this translation, written in that language, as the Language menu
+//: offers it to someone who reads it: "Deutsch", "Français".
+const char kOwnName[] = QT_TRANSLATE_NOOP("LanguageSwitch", "English");
 } // namespace
 
 LanguageSwitch::LanguageSwitch(const QString &translationsFolder) : m_folder(translationsFolder) {
     const QStringList files =
         QDir(m_folder).entryList({kProgramPrefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
-    for (const QString &file : files)
-        m_languages.append(file.mid(kProgramPrefix.size()).chopped(3));
+    for (const QString &file : files) {
+        const QString language = file.mid(kProgramPrefix.size()).chopped(3);
+        m_languages.append(language);
+        QTranslator translation;
+        if (translation.load(file, m_folder))
+            m_nativeNames.insert(language, translation.translate("LanguageSwitch", kOwnName));
+    }
     m_languages.prepend(kEnglish);
+    m_nativeNames.insert(kEnglish, QString::fromLatin1(kOwnName));
 }
 
 LanguageSwitch::~LanguageSwitch() {
@@ -63,9 +72,9 @@ bool LanguageSwitch::choose(const QString &language) {
     return shownNow;
 }
 
-QString LanguageSwitch::nativeName(const QString &language) {
-    if (language == kEnglish)
-        return QStringLiteral("English");
+QString LanguageSwitch::nativeName(const QString &language) const {
+    if (const QString named = m_nativeNames.value(language); !named.isEmpty())
+        return named;
     const QLocale locale(language);
     QString name = locale.nativeLanguageName();
     if (language.contains(u'_'))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -29,12 +30,14 @@ public:
     // Shows `language` and keeps it as the student's choice.
     bool choose(const QString &language);
     QString shown() const { return m_shown; }
-    // The language's name in itself, as the menu offers it: "Deutsch", "Português (Brasil)".
-    static QString nativeName(const QString &language);
+    // The language's name in itself, as the menu offers it ("Deutsch", "Português (Brasil)"): as
+    // its translation names it, else as Qt knows it.
+    QString nativeName(const QString &language) const;
 
 private:
     QString m_folder;
     QStringList m_languages;
+    QHash<QString, QString> m_nativeNames;
     QTranslator m_program;
     QTranslator m_qt;
     QString m_shown = kEnglish;

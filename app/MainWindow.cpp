@@ -76,7 +76,7 @@ void MainWindow::addLanguageMenu(LanguageSwitch &languages) {
     m_languageMenu->menuAction()->setObjectName(QStringLiteral("mnuLanguage"));
     m_languageGroup = new QActionGroup(this);
     for (const QString &language : languages.languages()) {
-        QAction *entry = m_languageMenu->addAction(LanguageSwitch::nativeName(language));
+        QAction *entry = m_languageMenu->addAction(languages.nativeName(language));
         entry->setObjectName(QStringLiteral("mnuLanguage_") + language);
         entry->setData(language);
         entry->setCheckable(true);

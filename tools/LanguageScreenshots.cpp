@@ -1,6 +1,7 @@
 // Renders the windows a student sees most in every language the program has, for the translators
 // to read them in place: Practice with coefficients that do not balance and the balance sheet
-// saying why, Self Test at its first question, and the Sample Problem.
+// saying why, Self Test at its first question, the Sample Problem, and the welcome page under the
+// main menu with its Language menu.
 // render_language_screenshots <application-folder> <output-folder>
 // writes <window>_<language>.png, e.g. practice_de.png.
 #include "app/Application.h"
@@ -8,10 +9,12 @@
 #include "platform/ProgramInfo.h"
 #include "widgets/Twips.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -44,11 +47,18 @@ int main(int argc, char *argv[]) {
     for (const QString &language : languages.languages()) {
         languages.show(language);
         Application program({QString::fromLocal8Bit(argv[1]), {}});
+        program.mainWindow().addLanguageMenu(languages);
         program.start();
         MainWindow &window = program.mainWindow();
         window.showNormal();
         window.resize(1280, 800);
         QApplication::processEvents();
+        saved = save(window, output, QStringLiteral("welcome"), language) && saved;
+        auto *languageMenu = window.findChild<QAction *>(QStringLiteral("mnuLanguage"))->menu();
+        languageMenu->adjustSize();
+        saved =
+            languageMenu->grab().save(QDir(output).filePath(QStringLiteral("menu_%1.png").arg(language))) &&
+            saved;
 
         window.open(QStringLiteral("Form3"));
         QWidget *practice = window.findChild<QWidget *>(QStringLiteral("Form3"));

@@ -1007,6 +1007,14 @@ Teléfono %4</translation>
     </message>
 </context>
 <context>
+    <name>LanguageSwitch</name>
+    <message>
+        <source>English</source>
+        <extracomment>The name of the language of this translation, written in that language, as the Language menu offers it to someone who reads it: &quot;Deutsch&quot;, &quot;Français&quot;.</extracomment>
+        <translation>Español</translation>
+    </message>
+</context>
+<context>
     <name>LibraryChangeSet</name>
     <message>
         <source> Nothing was saved.</source>
