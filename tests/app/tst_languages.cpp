@@ -22,6 +22,14 @@ namespace {
 const QStringList kStudentWindows{"frmWelcome", "frmhelp",       "Form7", "Form3", "Form4",
                                   "Form6",      "frmDirections", "Form8", "Form2", "Form5"};
 
+// Controls whose English text leaves less than a third of their room free, so that no text a
+// third longer fits: their translations are kept short, and the pseudo-language measures every
+// other control.
+const QStringList kTightControls{
+    "Form2 Label5",      "Form2 cmdBlank2", "Form3 Label2",         "Form3 Label6",        "Form4 Label2",
+    "Form4 Label7(0)",   "Form6 Label1",    "Form7 Label1(0)",      "Form7 Label1(1)",     "Form7 Label1(6)",
+    "frmWelcome Label5", "frmhelp Label4",  "frmDirections Label2", "frmDirections Label5"};
+
 // Where a control's text must fit, and whether it may break between words onto further lines.
 struct TextRoom {
     QRect area;
@@ -283,10 +291,8 @@ private slots:
             const Shown before = english.value(it.key());
             if (language == "pseudo" && before.translatable && !PseudoTranslator::isPseudo(it->text))
                 faults << it.key() + QStringLiteral(": not translated: ") + it->text;
-            // Lengthened by a third, many texts outgrow the windows' tight design: the pseudo-language
-            // finds what skipped translation, the real languages what does not fit.
-            const QString fault =
-                language == "pseudo" ? QString() : overflow(it->text, it->needed, it->room, before.needed);
+            const bool tight = language == "pseudo" && kTightControls.contains(it.key());
+            const QString fault = tight ? QString() : overflow(it->text, it->needed, it->room, before.needed);
             if (!fault.isEmpty())
                 faults << it.key() + QStringLiteral(": ") + fault;
         }
