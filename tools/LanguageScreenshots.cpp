@@ -1,7 +1,7 @@
 // Renders the windows a student sees most in every language the program has, for the translators
 // to read them in place: Practice with coefficients that do not balance and the balance sheet
-// saying why, Self Test at its first question, the Sample Problem, and the welcome page under the
-// main menu with its Language menu.
+// saying why, Self Test at its first question, the Sample Problem, Help, Directions, and the welcome
+// page under the main menu with its Language menu.
 // render_language_screenshots <application-folder> <output-folder>
 // writes <window>_<language>.png, e.g. practice_de.png.
 #include "app/Application.h"
@@ -79,6 +79,11 @@ int main(int argc, char *argv[]) {
 
         window.open(QStringLiteral("Form7"));
         saved = save(window, output, QStringLiteral("sample"), language) && saved;
+        // The pages of text.
+        for (const QString &page : {QStringLiteral("frmhelp"), QStringLiteral("frmDirections")}) {
+            window.open(page);
+            saved = save(window, output, page, language) && saved;
+        }
         window.close();
     }
     return saved ? 0 : 1;

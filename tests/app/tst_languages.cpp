@@ -247,6 +247,29 @@ private slots:
         QVERIFY(main->findChild<QAction *>("mnuLanguage_en")->isChecked());
     }
 
+    // Qt's own dialogs (the PDF printout's file dialog) speak the language chosen too.
+    void qtDialogsSpeakTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("de") << "de"
+                            << "Abbrechen";
+        QTest::newRow("fr") << "fr"
+                            << "Annuler";
+        QTest::newRow("es") << "es"
+                            << "Cancelar";
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << "Cancelar";
+        QTest::newRow("en") << "en"
+                            << "Cancel";
+    }
+    void qtDialogsSpeakTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, cancel);
+        LanguageSwitch languages(QStringLiteral(":/translations"));
+        QVERIFY(languages.show(language));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+    }
+
     // English chosen after another language shows every window's texts exactly as the program
     // shows them with no translation at all.
     void englishIsUnchanged() {
