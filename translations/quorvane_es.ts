@@ -27,7 +27,7 @@ Teléfono %4</translation>
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation>Info del &amp;sistema...</translation>
+        <translation>&amp;Sistema...</translation>
     </message>
 </context>
 <context>

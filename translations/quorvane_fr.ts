@@ -247,7 +247,7 @@ Téléphone %4</translation>
     </message>
     <message>
         <source>1. The Practice module is designed to permit you to select one of five types of equations to explore. Select the type of equation you would like to use. Select an equation from the pull down menu. Click on SHOW PROBLEM. Try to balance the equation by putting numbers in the box before the chemical compounds. If a one is required to balance the equation, you must put that one in the box. </source>
-        <translation>1. Le module S’exercer te propose cinq types d’équations. Choisis un type, puis une équation dans la liste déroulante. Clique sur AFFICHER. Équilibre l’équation en écrivant des nombres dans les cases devant les composés. S’il faut un 1 pour l’équilibrer, écris aussi ce 1 dans la case.</translation>
+        <translation>1. Le module S’exercer te propose cinq types d’équations. Choisis un type, puis une équation dans la liste déroulante. Clique sur VOIR L’EXERCICE. Équilibre l’équation en écrivant des nombres dans les cases devant les composés. S’il faut un 1 pour l’équilibrer, écris aussi ce 1 dans la case.</translation>
     </message>
     <message>
         <source>2. You can check your answer with the CHECK ANSWER button. </source>
@@ -1307,7 +1307,7 @@ Une ligne de tirets est un séparateur qu’écrit « Créer Master » ; « Cré
     </message>
     <message>
         <source>Show Problem</source>
-        <translation>Afficher</translation>
+        <translation>Voir l’exercice</translation>
     </message>
     <message>
         <source>Check Answer</source>
@@ -1515,7 +1515,7 @@ Voulez-vous plutôt enregistrer l’impression dans un fichier PDF ?</translatio
     </message>
     <message>
         <source>Show Problem</source>
-        <translation>Afficher</translation>
+        <translation>Voir l’exercice</translation>
     </message>
     <message>
         <source>Check Answer</source>

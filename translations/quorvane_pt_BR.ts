@@ -1555,7 +1555,7 @@ Quer salvar a impressão como arquivo PDF?</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation>Taxa (%)</translation>
+        <translation>% acertos</translation>
     </message>
     <message>
         <source>The test is over.</source>
