@@ -69,11 +69,11 @@ Teléfono %4</translation>
     </message>
     <message>
         <source>Not balanced: %1 is not the same on both sides.</source>
-        <translation>No está ajustada: %1 no es igual en ambos lados.</translation>
+        <translation>No está ajustada: %1 no coincide en ambos lados.</translation>
     </message>
     <message>
         <source>Not balanced: %1 are not the same on both sides.</source>
-        <translation>No está ajustada: %1 no son iguales en ambos lados.</translation>
+        <translation>No está ajustada: %1 no coinciden en ambos lados.</translation>
     </message>
     <message>
         <source>charge</source>

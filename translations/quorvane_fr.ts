@@ -69,11 +69,11 @@ Téléphone %4</translation>
     </message>
     <message>
         <source>Not balanced: %1 is not the same on both sides.</source>
-        <translation>Non équilibrée : %1 diffère entre les deux côtés.</translation>
+        <translation>Non équilibrée : %1 diffère d’un côté à l’autre.</translation>
     </message>
     <message>
         <source>Not balanced: %1 are not the same on both sides.</source>
-        <translation>Non équilibrée : %1 diffèrent entre les deux côtés.</translation>
+        <translation>Non équilibrée : %1 diffèrent d’un côté à l’autre.</translation>
     </message>
     <message>
         <source>charge</source>
