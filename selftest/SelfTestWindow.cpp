@@ -160,9 +160,8 @@ void SelfTestWindow::why() {
 }
 
 void SelfTestWindow::languageChanged() {
+    // The balance sheet shows its own words anew; the results are numbers.
     m_board.languageChanged();
-    // The sheet of the last check, when it shows, speaks the new language; BalanceSheet does the rest.
-    refresh();
 }
 
 void SelfTestWindow::abandon(const QString &message) {
