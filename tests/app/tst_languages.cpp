@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStyleOptionButton>
@@ -219,8 +220,13 @@ private slots:
         auto *list = practice->findChild<QComboBox *>("Combo1");
         list->setCurrentIndex(0);
         practice->findChild<QPushButton *>("cmdDisplay")->click();
+        // 1 Na + 1 Cl2 -> 1 NaCl: the chlorine does not balance.
+        for (int box : {0, 1, 3})
+            practice->findChild<QLineEdit *>(QStringLiteral("Text1(%1)").arg(box))->setText("1");
         QCOMPARE(text("cmdCheck"), QStringLiteral("Check Answer"));
         QCOMPARE(text("Label3(3)"), QStringLiteral("sodium chloride"));
+        QCOMPARE(text("lblBalanceVerdict"),
+                 QStringLiteral("Not balanced: chlorine is not the same on both sides."));
 
         main->findChild<QAction *>("mnuLanguage_de")->trigger();
         QCoreApplication::processEvents();
@@ -234,6 +240,8 @@ private slots:
         QCOMPARE(text("Label3(1)"), QStringLiteral("chlorine"));
         QCOMPARE(text("Label3(3)"), QStringLiteral("Natriumchlorid"));
         QCOMPARE(list->currentText(), QStringLiteral("S2  Natrium + chlorine ------> Natriumchlorid"));
+        QCOMPARE(text("lblBalanceVerdict"),
+                 QStringLiteral("Nicht ausgeglichen: Chlor ist auf beiden Seiten verschieden."));
         // The choice is in the user's settings file, where the next start reads it.
         QCOMPARE(QSettings(m_settings.userFile(), QSettings::NativeFormat).value("Language").toString(),
                  QStringLiteral("de"));
