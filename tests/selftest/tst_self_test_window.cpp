@@ -1,3 +1,4 @@
+#include "platform/LoginName.h"
 #include "selftest/SelfTestWindow.h"
 #include "tests/support/Accessibility.h"
 #include "tests/support/BalanceSheetView.h"
@@ -116,7 +117,7 @@ class SelfTestWindowTest : public QObject {
         for (QWidget *child : m_window->canvas()->findChildren<QWidget *>())
             if (child->objectName().contains('(') && child->isVisible() &&
                 !child->objectName().startsWith("Label1(") && !child->objectName().startsWith("Label7(") &&
-                !child->objectName().startsWith("Label8("))
+                !child->objectName().startsWith("Label8(") && !child->objectName().startsWith("chkType("))
                 ++visible;
         return visible;
     }
@@ -220,14 +221,17 @@ private slots:
         QCOMPARE(trail.taken, (QStringList{"cmdDisplay", "Text1(0)"}));
 
         QStringList visited;
-        for (int step = 0; step < 5; ++step) {
+        for (int step = 0; step < 11; ++step) {
             if (step > 0)
                 press(Qt::Key_Tab);
             visited << focus() + '=' + heard(QApplication::focusWidget());
         }
         QCOMPARE(visited,
                  (QStringList{"Text1(0)=coefficient for ex | ", "Text1(3)=coefficient for why | ",
-                              "cmdCheck=Check Answer | ", "Option6=5 | ", "Text1(0)=coefficient for ex | "}));
+                              "cmdCheck=Check Answer | ", "txtName=Your name: | " + LoginName(),
+                              "chkType(0)=Synthesis | ", "chkType(1)=Decomposition | ",
+                              "chkType(2)=Replacement | ", "chkType(3)=Ionic | ", "chkType(4)=Complex | ",
+                              "Option6=5 | ", "Text1(0)=coefficient for ex | "}));
         QCOMPARE(heard(find<QWidget>("Picture3(3)")), QStringLiteral("why | Y"));
 
         QTest::keyClicks(QApplication::focusWidget(),
