@@ -46,6 +46,12 @@ SummaryDialog::SummaryDialog(const TestSummary &test, Printer &printer, Messages
         }
     }
     table->resizeColumnsToContents();
+    // The equation and the numbers break onto further lines rather than widen the table past the
+    // screen; every row then shows whole.
+    table->setWordWrap(true);
+    for (const auto &[column, widest] : {std::pair{1, 300}, {2, 240}, {3, 240}})
+        table->setColumnWidth(column, std::min(table->columnWidth(column), widest));
+    table->resizeRowsToContents();
     table->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(table);
 
@@ -63,5 +69,5 @@ SummaryDialog::SummaryDialog(const TestSummary &test, Printer &printer, Messages
     const int tableWidth = table->horizontalHeader()->length() + 2 * table->frameWidth();
     const int tableHeight =
         table->horizontalHeader()->height() + table->verticalHeader()->length() + 2 * table->frameWidth();
-    table->setMinimumSize(std::min(tableWidth, 1000), std::min(tableHeight, 520));
+    table->setMinimumSize(tableWidth, std::min(tableHeight, 520));
 }

@@ -148,24 +148,29 @@ private slots:
                  QStringList{ResultsRecord::kFileName});
     }
 
-    // The printed summary: the heading, then one row a question whose columns line up.
+    // The printed summary: the heading, then two lines a question, whose columns line up with
+    // the titles'.
     void printoutListsEveryQuestion() {
         const Printout printout = summaryPrintout(sampleTest());
         QCOMPARE(printout.pages.size(), 1);
         const PrintPage &page = printout.pages.first();
-        QCOMPARE(page.size(), 11);
+        QCOMPARE(page.size(), 7 + 2 * 4);
         QCOMPARE(page[0].pieces.first().text, QStringLiteral("Self Test summary"));
         QCOMPARE(page[5].pieces.first().text,
                  QStringLiteral("Questions: 3    Correct: 1    Wrong: 2    Percent: 33"));
-        const PrintLine &titles = page[7];
-        const PrintLine &wrongWithWhy = page[9];
-        QCOMPARE(wrongWithWhy.pieces.size(), 6);
-        for (int column = 0; column < 6; ++column)
-            QCOMPARE(wrongWithWhy.pieces[column].column, titles.pieces[column].column);
-        QCOMPARE(wrongWithWhy.pieces[4].text, QStringLiteral("wrong"));
-        QCOMPARE(wrongWithWhy.pieces[5].text, QStringLiteral("opened"));
-        QVERIFY(titles.pieces[2].column >
-                titles.pieces[1].column + sampleTest().questions[1].equation.size());
+        const auto texts = [](const PrintLine &line) {
+            QStringList all;
+            for (const PrintPiece &piece : line.pieces)
+                all.append(QString::number(piece.column) + ':' + piece.text);
+            return all;
+        };
+        QCOMPARE(texts(page[7]), (QStringList{"1:No.", "5:Equation"}));
+        QCOMPARE(texts(page[8]), (QStringList{"5:You typed", "32:Right answer", "59:Result", "67:Why?"}));
+        QCOMPARE(texts(page[11]),
+                 (QStringList{"1:2", "5:I12 silver ion + chloride ion ------> silver chloride"}));
+        QCOMPARE(texts(page[12]), (QStringList{"5:2 Ag^+ + 1 Cl^- -> 1 AgCl", "32:1 Ag^+ + 1 Cl^- -> 1 AgCl",
+                                               "59:wrong", "67:opened"}));
+        QCOMPARE(texts(page[14]), (QStringList{"5:0 A -> 1 B", "32:1 A -> 1 B", "59:wrong"}));
     }
 };
 
