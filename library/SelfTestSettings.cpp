@@ -19,7 +19,10 @@ bool names(const EquationTypeInfo &type, const QString &name) {
 
 QList<EquationType> SelfTestSettings::types() const {
     const QSettings &from = typesLocked() ? m_systemWide : m_settings;
-    const QStringList named = from.value(kTypes).toStringList();
+    // An INI file gives a list; the registry one string, whose commas are split here.
+    QStringList named;
+    for (const QString &part : from.value(kTypes).toStringList())
+        named += part.split(u',', Qt::SkipEmptyParts);
     QList<EquationType> types;
     for (const EquationTypeInfo &type : allEquationTypes())
         if (named.isEmpty() || std::any_of(named.cbegin(), named.cend(),

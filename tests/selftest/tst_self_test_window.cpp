@@ -610,6 +610,8 @@ private slots:
         QTest::addColumn<bool>("locked");
         QTest::newRow("all when nothing is set") << QByteArray() << "SDRIC" << false;
         QTest::newRow("set, unlocked") << QByteArray("Types=synthesis, Organic\n") << "S---C" << false;
+        QTest::newRow("set as one text, as the registry holds it")
+            << QByteArray("Types=\"Ionic, Synthesis, Lab\"\n") << "S--I-" << false;
         QTest::newRow("set and locked") << QByteArray("Types=Ionic\nLockTypes=true\n") << "---I-" << true;
     }
     void teacherLocksTheTypes() {
