@@ -1,12 +1,14 @@
 #include "library/CsvText.h"
 
 namespace {
-bool looksLikeFormula(const QString &field) {
-    return !field.isEmpty() && QStringLiteral("=+-@").contains(field.front());
+// What a spreadsheet takes for a formula; and the apostrophe itself, so that a field that starts
+// with one comes back as it was.
+bool needsGuard(const QString &field) {
+    return !field.isEmpty() && QStringLiteral("=+-@'").contains(field.front());
 }
 
 QString quoted(const QString &field) {
-    const QString text = looksLikeFormula(field) ? u'\'' + field : field;
+    const QString text = needsGuard(field) ? u'\'' + field : field;
     if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\r') && !text.contains(u'\n'))
         return text;
     return u'"' + QString(text).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
@@ -14,7 +16,7 @@ QString quoted(const QString &field) {
 
 // The field as `line` was given it: without the apostrophe put before what looks like a formula.
 QString unguarded(const QString &field) {
-    return field.startsWith(u'\'') && looksLikeFormula(field.mid(1)) ? field.mid(1) : field;
+    return field.startsWith(u'\'') && needsGuard(field.mid(1)) ? field.mid(1) : field;
 }
 } // namespace
 
@@ -23,6 +25,9 @@ QByteArray CsvText::line(const QStringList &fields) {
     texts.reserve(fields.size());
     for (const QString &field : fields)
         texts.append(quoted(field));
+    // A lone empty field is quoted, or its line would be a blank line, which holds no record.
+    if (texts == QStringList{QString()})
+        texts.first() = QStringLiteral("\"\"");
     return texts.join(u',').toUtf8() + "\r\n";
 }
 
