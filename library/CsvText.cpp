@@ -9,7 +9,9 @@ bool needsGuard(const QString &field) {
 
 QString quoted(const QString &field) {
     const QString text = needsGuard(field) ? u'\'' + field : field;
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\r') && !text.contains(u'\n'))
+    // A byte order mark at a field's start would be taken for the file's at the start of a file.
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\r') && !text.contains(u'\n') &&
+        !text.startsWith(QChar(0xFEFF)))
         return text;
     return u'"' + QString(text).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
 }

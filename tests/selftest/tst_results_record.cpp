@@ -47,8 +47,12 @@ private slots:
                                    << QByteArray("\"one\r\ntwo\",\"x\ny\"\r\n");
         QTest::newRow("formula") << QStringList{"=1+1", "-3", "@SUM(A1)", "a=b"}
                                  << QByteArray("'=1+1,'-3,'@SUM(A1),a=b\r\n");
-        QTest::newRow("apostrophe") << QStringList{"'=1", "'tis", "O'Neil"} << QByteArray("''=1,''tis,O'Neil\r\n");
+        QTest::newRow("apostrophe") << QStringList{"'=1", "'tis", "O'Neil"}
+                                    << QByteArray("''=1,''tis,O'Neil\r\n");
         QTest::newRow("one empty field") << QStringList{""} << QByteArray("\"\"\r\n");
+        QTest::newRow("starts with a byte order mark") << QStringList{QChar(0xFEFF) + QStringLiteral("a")}
+                                                       << QByteArray("\"\xEF\xBB\xBF"
+                                                                     "a\"\r\n");
         QTest::newRow("not Latin") << QStringList{"Zoë", "Ωμέγα"}
                                    << QStringList{"Zoë", "Ωμέγα"}.join(',').toUtf8() + "\r\n";
     }
