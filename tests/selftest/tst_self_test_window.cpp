@@ -606,19 +606,35 @@ private slots:
     // cannot change them; a test then draws from them alone, and says so when they hold nothing.
     void teacherLocksTheTypes_data() {
         QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QString>("usersOwn"); // the types in the user's own settings
         QTest::addColumn<QString>("ticked");
         QTest::addColumn<bool>("locked");
-        QTest::newRow("all when nothing is set") << QByteArray() << "SDRIC" << false;
-        QTest::newRow("set, unlocked") << QByteArray("Types=synthesis, Organic\n") << "S---C" << false;
+        QTest::newRow("all when nothing is set") << QByteArray() << ""
+                                                 << "SDRIC" << false;
+        QTest::newRow("set, unlocked") << QByteArray("Types=synthesis, Organic\n") << ""
+                                       << "S---C" << false;
         QTest::newRow("set as one text, as the registry holds it")
-            << QByteArray("Types=\"Ionic, Synthesis, Lab\"\n") << "S--I-" << false;
-        QTest::newRow("set and locked") << QByteArray("Types=Ionic\nLockTypes=true\n") << "---I-" << true;
+            << QByteArray("Types=\"Ionic, Synthesis, Lab\"\n") << ""
+            << "S--I-" << false;
+        QTest::newRow("set and locked") << QByteArray("Types=Ionic\nLockTypes=true\n") << ""
+                                        << "---I-" << true;
+        QTest::newRow("locked, the user's own file set otherwise")
+            << QByteArray("Types=Ionic\nLockTypes=true\n") << "Synthesis"
+            << "---I-" << true;
+        QTest::newRow("unlocked, the user's own file first") << QByteArray("Types=Ionic\n") << "Synthesis"
+                                                             << "S----" << false;
     }
     void teacherLocksTheTypes() {
         QFETCH(QByteArray, settings);
+        QFETCH(QString, usersOwn);
         QFETCH(QString, ticked);
         QFETCH(bool, locked);
         writeClassroomSettings("[SelfTest]\n" + settings);
+        if (!usersOwn.isEmpty()) {
+            QSettings own;
+            own.setValue("SelfTest/Types", usersOwn);
+            own.setValue("SelfTest/LockTypes", false);
+        }
         openWindow();
         QString seen;
         for (int i = 0; i < 5; ++i) {
