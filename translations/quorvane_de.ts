@@ -1277,6 +1277,13 @@ Eine Zeile aus Bindestrichen ist ein Trenner, den „Master erstellen“ schreib
     </message>
 </context>
 <context>
+    <name>PercentChart</name>
+    <message>
+        <source>Percent of your tests, oldest first</source>
+        <translation>Prozent deiner Tests, die ältesten zuerst</translation>
+    </message>
+</context>
+<context>
     <name>PracticeSession</name>
     <message>
         <source>You must select a problem.</source>
@@ -1360,6 +1367,9 @@ Wirklich drucken? </translation>
         <source>Turn the printer on</source>
         <translation>Schalten Sie den Drucker ein</translation>
     </message>
+</context>
+<context>
+    <name>PrintoutDelivery</name>
     <message>
         <source>No printer is installed on this computer, so nothing can be printed.
 
@@ -1420,6 +1430,75 @@ Möchten Sie den Ausdruck stattdessen als PDF-Datei speichern?</translation>
     <message>
         <source>4.On Line Balancing of Equations</source>
         <translation>4. Gleichungen online ausgleichen</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsDialog</name>
+    <message>
+        <source>Results of %1</source>
+        <translation>Ergebnisse von %1</translation>
+    </message>
+    <message>
+        <source>No finished test of %1 is recorded yet.</source>
+        <translation>Von %1 ist noch kein abgeschlossener Test gespeichert.</translation>
+    </message>
+    <message>
+        <source>The tests of %1, the newest last.</source>
+        <translation>Die Tests von %1, der neueste zuletzt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of the record hold no test and are left out.</source>
+        <translation>
+            <numerusform>%n Zeile des Protokolls enthält keinen Test und wird ausgelassen.</numerusform>
+            <numerusform>%n Zeilen des Protokolls enthalten keinen Test und werden ausgelassen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your tests</source>
+        <translation>Deine Tests</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Fragen</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>Types</source>
+        <translation>Typen</translation>
+    </message>
+    <message>
+        <source>Wrong questions</source>
+        <translation>Falsche Fragen</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsRecord</name>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>der Ordner %1 ließ sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>the folder %1 is not there or cannot be reached</source>
+        <translation>den Ordner %1 gibt es nicht, oder er ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>Your record of tests %1 cannot be read: %2</source>
+        <translation>Dein Testprotokoll %1 lässt sich nicht lesen: %2</translation>
     </message>
 </context>
 <context>
@@ -1498,6 +1577,14 @@ Möchten Sie den Ausdruck stattdessen als PDF-Datei speichern?</translation>
         <source> The test has been stopped; click Start to begin a new one.</source>
         <translation> Der Test wurde abgebrochen; klicke auf Start, um einen neuen zu beginnen.</translation>
     </message>
+    <message>
+        <source>No type of equation is ticked, so there is nothing to test. Tick at least one type and click Start again.</source>
+        <translation>Kein Gleichungstyp ist angekreuzt, daher gibt es nichts zu testen. Kreuze mindestens einen Typ an und klicke erneut auf Start.</translation>
+    </message>
+    <message>
+        <source>The ticked types (%1) hold no equations, so there is nothing to test. Tick a type that has equations and click Start again.</source>
+        <translation>Die angekreuzten Typen (%1) enthalten keine Gleichungen, daher gibt es nichts zu testen. Kreuze einen Typ mit Gleichungen an und klicke erneut auf Start.</translation>
+    </message>
 </context>
 <context>
     <name>SelfTestWindow</name>
@@ -1569,12 +1656,129 @@ Möchten Sie den Ausdruck stattdessen als PDF-Datei speichern?</translation>
         <source>There is a mistake.</source>
         <translation>Da ist ein Fehler.</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Types of equation</source>
+        <translation>Gleichungstypen</translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation>Dein Name:</translation>
+    </message>
+    <message>
+        <source>your own record in %1 (%2)</source>
+        <translation>dein eigenes Protokoll in %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the class&apos;s record in %1 (%2)</source>
+        <translation>das Protokoll der Klasse in %1 (%2)</translation>
+    </message>
+    <message>
+        <source>This test could not be added to %1. The test itself counts and its summary is on screen: print it, or save it as a PDF, to keep it.</source>
+        <translation>Dieser Test ließ sich nicht eintragen: %1. Der Test selbst zählt, und seine Übersicht steht auf dem Bildschirm: drucke sie oder speichere sie als PDF, um sie zu behalten.</translation>
+    </message>
+    <message>
+        <source> or to </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source>Set by your teacher for this computer</source>
+        <translation>Von deiner Lehrkraft für diesen Computer festgelegt</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryDialog</name>
+    <message>
+        <source>Test summary</source>
+        <translation>Testübersicht</translation>
+    </message>
+    <message>
+        <source>Questions of the test</source>
+        <translation>Fragen des Tests</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryPrintout</name>
+    <message>
+        <source>Self Test summary</source>
+        <translation>Selbsttest – Übersicht</translation>
+    </message>
+    <message>
+        <source>Self Test summary %1</source>
+        <translation>Selbsttest-Übersicht %1</translation>
+    </message>
 </context>
 <context>
     <name>SystemInfoLauncher</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Die Systeminformationen sind zurzeit nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>TestSummary</name>
+    <message>
+        <source>Date and time: %1</source>
+        <translation>Datum und Uhrzeit: %1</translation>
+    </message>
+    <message>
+        <source>Name: %1    Computer: %2</source>
+        <translation>Name: %1    Computer: %2</translation>
+    </message>
+    <message>
+        <source>Types: %1</source>
+        <translation>Typen: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Questions: %1    Correct: %2    Wrong: %3    Percent: %4</source>
+        <translation>Fragen: %1    Richtig: %2    Falsch: %3    Prozent: %4</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Equation</source>
+        <translation>Gleichung</translation>
+    </message>
+    <message>
+        <source>You typed</source>
+        <translation>Deine Eingabe</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Richtige Lösung</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Why?</source>
+        <translation>Warum?</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>richtig</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>falsch</translation>
+    </message>
+    <message>
+        <source>opened</source>
+        <translation>geöffnet</translation>
     </message>
 </context>
 <context>

@@ -1277,6 +1277,13 @@ Una línea de guiones es un separador que escribe «Crear Master»; «Crear Mast
     </message>
 </context>
 <context>
+    <name>PercentChart</name>
+    <message>
+        <source>Percent of your tests, oldest first</source>
+        <translation>Porcentaje de tus pruebas, de la más antigua a la más reciente</translation>
+    </message>
+</context>
+<context>
     <name>PracticeSession</name>
     <message>
         <source>You must select a problem.</source>
@@ -1360,6 +1367,9 @@ Do you really want to print </source>
         <source>Turn the printer on</source>
         <translation>Encienda la impresora</translation>
     </message>
+</context>
+<context>
+    <name>PrintoutDelivery</name>
     <message>
         <source>No printer is installed on this computer, so nothing can be printed.
 
@@ -1420,6 +1430,75 @@ Do you want to save the printout as a PDF file instead?</source>
     <message>
         <source>4.On Line Balancing of Equations</source>
         <translation>4. Ajuste de ecuaciones en línea</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsDialog</name>
+    <message>
+        <source>Results of %1</source>
+        <translation>Resultados de %1</translation>
+    </message>
+    <message>
+        <source>No finished test of %1 is recorded yet.</source>
+        <translation>Aún no hay ninguna prueba terminada de %1.</translation>
+    </message>
+    <message>
+        <source>The tests of %1, the newest last.</source>
+        <translation>Las pruebas de %1, la más reciente al final.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of the record hold no test and are left out.</source>
+        <translation>
+            <numerusform>%n línea del registro no contiene ninguna prueba y se omite.</numerusform>
+            <numerusform>%n líneas del registro no contienen ninguna prueba y se omiten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your tests</source>
+        <translation>Tus pruebas</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Preguntas</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Correctas</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Incorrectas</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>Types</source>
+        <translation>Tipos</translation>
+    </message>
+    <message>
+        <source>Wrong questions</source>
+        <translation>Preguntas incorrectas</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsRecord</name>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>no se pudo crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 is not there or cannot be reached</source>
+        <translation>la carpeta %1 no existe o no se puede acceder a ella</translation>
+    </message>
+    <message>
+        <source>Your record of tests %1 cannot be read: %2</source>
+        <translation>Tu registro de pruebas %1 no se puede leer: %2</translation>
     </message>
 </context>
 <context>
@@ -1498,6 +1577,14 @@ Do you want to save the printout as a PDF file instead?</source>
         <source> The test has been stopped; click Start to begin a new one.</source>
         <translation> La prueba se ha detenido; haz clic en Empezar para comenzar otra.</translation>
     </message>
+    <message>
+        <source>No type of equation is ticked, so there is nothing to test. Tick at least one type and click Start again.</source>
+        <translation>No hay ningún tipo de ecuación marcado, así que no hay nada que evaluar. Marca al menos un tipo y vuelve a hacer clic en Empezar.</translation>
+    </message>
+    <message>
+        <source>The ticked types (%1) hold no equations, so there is nothing to test. Tick a type that has equations and click Start again.</source>
+        <translation>Los tipos marcados (%1) no contienen ecuaciones, así que no hay nada que evaluar. Marca un tipo que tenga ecuaciones y vuelve a hacer clic en Empezar.</translation>
+    </message>
 </context>
 <context>
     <name>SelfTestWindow</name>
@@ -1569,12 +1656,129 @@ Do you want to save the printout as a PDF file instead?</source>
         <source>There is a mistake.</source>
         <translation>Hay un error.</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>Types of equation</source>
+        <translation>Tipos de ecuación</translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation>Tu nombre:</translation>
+    </message>
+    <message>
+        <source>your own record in %1 (%2)</source>
+        <translation>tu propio registro en %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the class&apos;s record in %1 (%2)</source>
+        <translation>el registro de la clase en %1 (%2)</translation>
+    </message>
+    <message>
+        <source>This test could not be added to %1. The test itself counts and its summary is on screen: print it, or save it as a PDF, to keep it.</source>
+        <translation>Esta prueba no se pudo guardar en: %1. La prueba cuenta igualmente y su resumen está en pantalla: imprímelo o guárdalo como PDF para conservarlo.</translation>
+    </message>
+    <message>
+        <source> or to </source>
+        <translation> o </translation>
+    </message>
+    <message>
+        <source>Set by your teacher for this computer</source>
+        <translation>Fijado por tu profesor para este equipo</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryDialog</name>
+    <message>
+        <source>Test summary</source>
+        <translation>Resumen de la prueba</translation>
+    </message>
+    <message>
+        <source>Questions of the test</source>
+        <translation>Preguntas de la prueba</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryPrintout</name>
+    <message>
+        <source>Self Test summary</source>
+        <translation>Resumen de la autoevaluación</translation>
+    </message>
+    <message>
+        <source>Self Test summary %1</source>
+        <translation>Resumen autoevaluación %1</translation>
+    </message>
 </context>
 <context>
     <name>SystemInfoLauncher</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>La información del sistema no está disponible en este momento.</translation>
+    </message>
+</context>
+<context>
+    <name>TestSummary</name>
+    <message>
+        <source>Date and time: %1</source>
+        <translation>Fecha y hora: %1</translation>
+    </message>
+    <message>
+        <source>Name: %1    Computer: %2</source>
+        <translation>Nombre: %1    Equipo: %2</translation>
+    </message>
+    <message>
+        <source>Types: %1</source>
+        <translation>Tipos: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Questions: %1    Correct: %2    Wrong: %3    Percent: %4</source>
+        <translation>Preguntas: %1    Correctas: %2    Incorrectas: %3    Porcentaje: %4</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Equation</source>
+        <translation>Ecuación</translation>
+    </message>
+    <message>
+        <source>You typed</source>
+        <translation>Tu respuesta</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Respuesta correcta</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Why?</source>
+        <translation>¿Por qué?</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>correcta</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>incorrecta</translation>
+    </message>
+    <message>
+        <source>opened</source>
+        <translation>abierto</translation>
     </message>
 </context>
 <context>

@@ -1277,6 +1277,13 @@ Une ligne de tirets est un séparateur qu’écrit « Créer Master » ; « Cré
     </message>
 </context>
 <context>
+    <name>PercentChart</name>
+    <message>
+        <source>Percent of your tests, oldest first</source>
+        <translation>Pourcentage de tes tests, du plus ancien au plus récent</translation>
+    </message>
+</context>
+<context>
     <name>PracticeSession</name>
     <message>
         <source>You must select a problem.</source>
@@ -1360,6 +1367,9 @@ Voulez-vous vraiment imprimer ? </translation>
         <source>Turn the printer on</source>
         <translation>Allumez l’imprimante</translation>
     </message>
+</context>
+<context>
+    <name>PrintoutDelivery</name>
     <message>
         <source>No printer is installed on this computer, so nothing can be printed.
 
@@ -1420,6 +1430,75 @@ Voulez-vous plutôt enregistrer l’impression dans un fichier PDF ?</translatio
     <message>
         <source>4.On Line Balancing of Equations</source>
         <translation>4. Équilibrer des équations en ligne</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsDialog</name>
+    <message>
+        <source>Results of %1</source>
+        <translation>Résultats de %1</translation>
+    </message>
+    <message>
+        <source>No finished test of %1 is recorded yet.</source>
+        <translation>Aucun test terminé de %1 n’est encore enregistré.</translation>
+    </message>
+    <message>
+        <source>The tests of %1, the newest last.</source>
+        <translation>Les tests de %1, le plus récent en dernier.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of the record hold no test and are left out.</source>
+        <translation>
+            <numerusform>%n ligne du relevé ne contient aucun test et est ignorée.</numerusform>
+            <numerusform>%n lignes du relevé ne contiennent aucun test et sont ignorées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your tests</source>
+        <translation>Tes tests</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Justes</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Fausses</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <source>Types</source>
+        <translation>Types</translation>
+    </message>
+    <message>
+        <source>Wrong questions</source>
+        <translation>Questions fausses</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsRecord</name>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>le dossier %1 n’a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>the folder %1 is not there or cannot be reached</source>
+        <translation>le dossier %1 n’existe pas ou est inaccessible</translation>
+    </message>
+    <message>
+        <source>Your record of tests %1 cannot be read: %2</source>
+        <translation>Ton relevé de tests %1 est illisible : %2</translation>
     </message>
 </context>
 <context>
@@ -1498,6 +1577,14 @@ Voulez-vous plutôt enregistrer l’impression dans un fichier PDF ?</translatio
         <source> The test has been stopped; click Start to begin a new one.</source>
         <translation> Le test a été arrêté ; clique sur Commencer pour en lancer un nouveau.</translation>
     </message>
+    <message>
+        <source>No type of equation is ticked, so there is nothing to test. Tick at least one type and click Start again.</source>
+        <translation>Aucun type d’équation n’est coché ; il n’y a donc rien à tester. Coche au moins un type, puis clique de nouveau sur Commencer.</translation>
+    </message>
+    <message>
+        <source>The ticked types (%1) hold no equations, so there is nothing to test. Tick a type that has equations and click Start again.</source>
+        <translation>Les types cochés (%1) ne contiennent aucune équation ; il n’y a donc rien à tester. Coche un type qui a des équations, puis clique de nouveau sur Commencer.</translation>
+    </message>
 </context>
 <context>
     <name>SelfTestWindow</name>
@@ -1569,12 +1656,129 @@ Voulez-vous plutôt enregistrer l’impression dans un fichier PDF ?</translatio
         <source>There is a mistake.</source>
         <translation>Il y a une erreur.</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>Types of equation</source>
+        <translation>Types d’équations</translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation>Ton nom :</translation>
+    </message>
+    <message>
+        <source>your own record in %1 (%2)</source>
+        <translation>ton propre relevé dans %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the class&apos;s record in %1 (%2)</source>
+        <translation>le relevé de la classe dans %1 (%2)</translation>
+    </message>
+    <message>
+        <source>This test could not be added to %1. The test itself counts and its summary is on screen: print it, or save it as a PDF, to keep it.</source>
+        <translation>Ce test n’a pas pu être enregistré : %1. Le test compte quand même et son résumé est à l’écran : imprime-le ou enregistre-le en PDF pour le garder.</translation>
+    </message>
+    <message>
+        <source> or to </source>
+        <translation> ou </translation>
+    </message>
+    <message>
+        <source>Set by your teacher for this computer</source>
+        <translation>Fixé par ton professeur pour cet ordinateur</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryDialog</name>
+    <message>
+        <source>Test summary</source>
+        <translation>Résumé du test</translation>
+    </message>
+    <message>
+        <source>Questions of the test</source>
+        <translation>Questions du test</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryPrintout</name>
+    <message>
+        <source>Self Test summary</source>
+        <translation>Résumé de l’auto-évaluation</translation>
+    </message>
+    <message>
+        <source>Self Test summary %1</source>
+        <translation>Résumé auto-évaluation %1</translation>
+    </message>
 </context>
 <context>
     <name>SystemInfoLauncher</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Les informations système ne sont pas disponibles pour le moment.</translation>
+    </message>
+</context>
+<context>
+    <name>TestSummary</name>
+    <message>
+        <source>Date and time: %1</source>
+        <translation>Date et heure : %1</translation>
+    </message>
+    <message>
+        <source>Name: %1    Computer: %2</source>
+        <translation>Nom : %1    Ordinateur : %2</translation>
+    </message>
+    <message>
+        <source>Types: %1</source>
+        <translation>Types : %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Questions: %1    Correct: %2    Wrong: %3    Percent: %4</source>
+        <translation>Questions : %1    Justes : %2    Fausses : %3    Pourcentage : %4</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Equation</source>
+        <translation>Équation</translation>
+    </message>
+    <message>
+        <source>You typed</source>
+        <translation>Ta réponse</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Bonne réponse</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Why?</source>
+        <translation>Pourquoi ?</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>juste</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>fausse</translation>
+    </message>
+    <message>
+        <source>opened</source>
+        <translation>ouvert</translation>
     </message>
 </context>
 <context>

@@ -1277,6 +1277,13 @@ Uma linha de hifens é um separador que “Criar Master” escreve; “Criar Mas
     </message>
 </context>
 <context>
+    <name>PercentChart</name>
+    <message>
+        <source>Percent of your tests, oldest first</source>
+        <translation>Porcentagem dos seus testes, do mais antigo ao mais recente</translation>
+    </message>
+</context>
+<context>
     <name>PracticeSession</name>
     <message>
         <source>You must select a problem.</source>
@@ -1360,6 +1367,9 @@ Quer mesmo imprimir? </translation>
         <source>Turn the printer on</source>
         <translation>Ligue a impressora</translation>
     </message>
+</context>
+<context>
+    <name>PrintoutDelivery</name>
     <message>
         <source>No printer is installed on this computer, so nothing can be printed.
 
@@ -1420,6 +1430,75 @@ Quer salvar a impressão como arquivo PDF?</translation>
     <message>
         <source>4.On Line Balancing of Equations</source>
         <translation>4. Balanceamento de equações on-line</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsDialog</name>
+    <message>
+        <source>Results of %1</source>
+        <translation>Resultados de %1</translation>
+    </message>
+    <message>
+        <source>No finished test of %1 is recorded yet.</source>
+        <translation>Ainda não há nenhum teste concluído de %1.</translation>
+    </message>
+    <message>
+        <source>The tests of %1, the newest last.</source>
+        <translation>Os testes de %1, o mais recente por último.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of the record hold no test and are left out.</source>
+        <translation>
+            <numerusform>%n linha do registro não contém nenhum teste e foi deixada de fora.</numerusform>
+            <numerusform>%n linhas do registro não contêm nenhum teste e foram deixadas de fora.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your tests</source>
+        <translation>Seus testes</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Data e hora</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Perguntas</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Certas</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Erradas</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Porcentagem</translation>
+    </message>
+    <message>
+        <source>Types</source>
+        <translation>Tipos</translation>
+    </message>
+    <message>
+        <source>Wrong questions</source>
+        <translation>Perguntas erradas</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsRecord</name>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>a pasta %1 não pôde ser criada</translation>
+    </message>
+    <message>
+        <source>the folder %1 is not there or cannot be reached</source>
+        <translation>a pasta %1 não existe ou não pode ser acessada</translation>
+    </message>
+    <message>
+        <source>Your record of tests %1 cannot be read: %2</source>
+        <translation>Seu registro de testes %1 não pode ser lido: %2</translation>
     </message>
 </context>
 <context>
@@ -1498,6 +1577,14 @@ Quer salvar a impressão como arquivo PDF?</translation>
         <source> The test has been stopped; click Start to begin a new one.</source>
         <translation> O teste foi interrompido; clique em Começar para iniciar outro.</translation>
     </message>
+    <message>
+        <source>No type of equation is ticked, so there is nothing to test. Tick at least one type and click Start again.</source>
+        <translation>Nenhum tipo de equação está marcado, então não há nada para testar. Marque pelo menos um tipo e clique de novo em Começar.</translation>
+    </message>
+    <message>
+        <source>The ticked types (%1) hold no equations, so there is nothing to test. Tick a type that has equations and click Start again.</source>
+        <translation>Os tipos marcados (%1) não contêm equações, então não há nada para testar. Marque um tipo que tenha equações e clique de novo em Começar.</translation>
+    </message>
 </context>
 <context>
     <name>SelfTestWindow</name>
@@ -1569,12 +1656,129 @@ Quer salvar a impressão como arquivo PDF?</translation>
         <source>There is a mistake.</source>
         <translation>Há um erro.</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>Types of equation</source>
+        <translation>Tipos de equação</translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation>Seu nome:</translation>
+    </message>
+    <message>
+        <source>your own record in %1 (%2)</source>
+        <translation>seu próprio registro em %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the class&apos;s record in %1 (%2)</source>
+        <translation>o registro da turma em %1 (%2)</translation>
+    </message>
+    <message>
+        <source>This test could not be added to %1. The test itself counts and its summary is on screen: print it, or save it as a PDF, to keep it.</source>
+        <translation>Não foi possível gravar este teste em: %1. O teste conta mesmo assim e o resumo está na tela: imprima-o ou salve-o como PDF para guardá-lo.</translation>
+    </message>
+    <message>
+        <source> or to </source>
+        <translation> ou </translation>
+    </message>
+    <message>
+        <source>Set by your teacher for this computer</source>
+        <translation>Definido pelo seu professor para este computador</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryDialog</name>
+    <message>
+        <source>Test summary</source>
+        <translation>Resumo do teste</translation>
+    </message>
+    <message>
+        <source>Questions of the test</source>
+        <translation>Perguntas do teste</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryPrintout</name>
+    <message>
+        <source>Self Test summary</source>
+        <translation>Resumo da autoavaliação</translation>
+    </message>
+    <message>
+        <source>Self Test summary %1</source>
+        <translation>Resumo autoavaliação %1</translation>
+    </message>
 </context>
 <context>
     <name>SystemInfoLauncher</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>As informações do sistema não estão disponíveis no momento.</translation>
+    </message>
+</context>
+<context>
+    <name>TestSummary</name>
+    <message>
+        <source>Date and time: %1</source>
+        <translation>Data e hora: %1</translation>
+    </message>
+    <message>
+        <source>Name: %1    Computer: %2</source>
+        <translation>Nome: %1    Computador: %2</translation>
+    </message>
+    <message>
+        <source>Types: %1</source>
+        <translation>Tipos: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Questions: %1    Correct: %2    Wrong: %3    Percent: %4</source>
+        <translation>Perguntas: %1    Certas: %2    Erradas: %3    Porcentagem: %4</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Equation</source>
+        <translation>Equação</translation>
+    </message>
+    <message>
+        <source>You typed</source>
+        <translation>Sua resposta</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Resposta certa</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Why?</source>
+        <translation>Por quê?</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>certa</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>errada</translation>
+    </message>
+    <message>
+        <source>opened</source>
+        <translation>aberto</translation>
     </message>
 </context>
 <context>
