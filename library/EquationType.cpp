@@ -1,5 +1,6 @@
 #include "library/EquationType.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 const std::array<EquationTypeInfo, 5> &allEquationTypes() {
@@ -15,6 +16,13 @@ const std::array<EquationTypeInfo, 5> &allEquationTypes() {
          u'C'},
     }};
     return types;
+}
+
+QStringList shownTypeCaptions(const QStringList &captions) {
+    QStringList shown;
+    for (const QString &caption : captions)
+        shown.append(QCoreApplication::translate("EquationType", caption.toLatin1().constData()));
+    return shown;
 }
 
 const EquationTypeInfo &equationTypeInfo(EquationType type) {

@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -17,3 +18,6 @@ struct EquationTypeInfo {
 
 const std::array<EquationTypeInfo, 5> &allEquationTypes();
 const EquationTypeInfo &equationTypeInfo(EquationType type);
+// Type captions in the language shown, from the English captions that files and records keep; a
+// caption that names no type stays as it is.
+QStringList shownTypeCaptions(const QStringList &captions);

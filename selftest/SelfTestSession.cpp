@@ -3,6 +3,7 @@
 #include "library/EquationLibrary.h"
 #include "library/EquationTitle.h"
 #include "library/LibraryLock.h"
+#include "library/ShownNames.h"
 #include "selftest/MakeQuestionOrder.h"
 
 #include <QCoreApplication>
@@ -12,13 +13,6 @@
 #include <algorithm>
 
 namespace {
-// The types' captions as the language shown has them, for a message.
-QString shownTypes(const QStringList &captions) {
-    QStringList shown;
-    for (const QString &caption : captions)
-        shown.append(QCoreApplication::translate("EquationType", caption.toLatin1().constData()));
-    return shown.join(QStringLiteral(", "));
-}
 
 // Each used slot's number before its formula, left side, arrow, right side: "2 H2 + 1 O2 -> 2 H2O".
 QString numbersBeforeFormulas(const std::array<double, EquationRecord::kSlots> &numbers,
@@ -96,7 +90,7 @@ Status SelfTestSession::start() {
             QCoreApplication::translate("SelfTestSession",
                                         "The ticked types (%1) hold no equations, so there is nothing to "
                                         "test. Tick a type that has equations and click Start again.")
-                .arg(shownTypes(types)));
+                .arg(shownTypeCaptions(types).join(QStringLiteral(", "))));
     m_test = {};
     m_test.types = types;
     m_correct = 0;
@@ -123,7 +117,8 @@ Result<SelfTestSession::Next> SelfTestSession::showProblem() {
         return Result<Next>::failure(read.error());
     const QString key = m_state.MasterKeys.value(m_state.QuestionOrder.value(m_state.QuestionNumber - 1));
     const Result<QStringList> lines = ReadRecordLines(m_folder, key);
-    m_test.questions.append({key.trimmed(), lines.ok() ? lines.value().value(0) : key, {}, {}, false, false});
+    const QString title = lines.ok() ? shownTitles(m_folder, {lines.value().value(0)}).constFirst() : key;
+    m_test.questions.append({key.trimmed(), title, {}, {}, false, false});
     m_stage = Stage::QuestionShown;
     return Next::QuestionShown;
 }

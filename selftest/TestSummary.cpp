@@ -1,5 +1,7 @@
 #include "selftest/TestSummary.h"
 
+#include "library/EquationType.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -27,9 +29,7 @@ QStringList TestSummary::wrongKeys() const {
 
 QStringList summaryHeading(const TestSummary &test) {
     // The record keeps the types' English captions; the summary shows them in the language shown.
-    QStringList types;
-    for (const QString &type : test.types)
-        types.append(QCoreApplication::translate("EquationType", type.toLatin1().constData()));
+    const QStringList types = shownTypeCaptions(test.types);
     return {
         QCoreApplication::translate("TestSummary", "Date and time: %1").arg(test.finishedText()),
         QCoreApplication::translate("TestSummary", "Name: %1    Computer: %2").arg(test.name, test.computer),

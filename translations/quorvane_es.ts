@@ -1778,7 +1778,7 @@ Do you want to save the printout as a PDF file instead?</source>
     </message>
     <message>
         <source>opened</source>
-        <translation>abierto</translation>
+        <translation>consultado</translation>
     </message>
 </context>
 <context>

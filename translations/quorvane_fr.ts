@@ -1778,7 +1778,7 @@ Voulez-vous plutôt enregistrer l’impression dans un fichier PDF ?</translatio
     </message>
     <message>
         <source>opened</source>
-        <translation>ouvert</translation>
+        <translation>consulté</translation>
     </message>
 </context>
 <context>

@@ -1778,7 +1778,7 @@ Quer salvar a impressão como arquivo PDF?</translation>
     </message>
     <message>
         <source>opened</source>
-        <translation>aberto</translation>
+        <translation>consultado</translation>
     </message>
 </context>
 <context>
