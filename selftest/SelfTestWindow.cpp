@@ -224,8 +224,7 @@ void SelfTestWindow::showAnswer() {
 }
 
 void SelfTestWindow::finishTest(const TestSummary &test) {
-    auto *summary = new SummaryDialog(test, m_printer, m_messages, this);
-    summary->show();
+    (new SummaryDialog(test, m_printer, m_messages, this))->show();
     keepRecord(test);
 }
 
@@ -247,16 +246,23 @@ void SelfTestWindow::keepRecord(const TestSummary &test) {
 }
 
 void SelfTestWindow::showResults() {
+    if (QDialog *results = resultsDialog())
+        results->show();
+}
+
+QDialog *SelfTestWindow::resultsDialog() {
     const Result<ResultsRecord::PastTests> past = ResultsRecord::read(ResultsRecord::userFolder());
-    if (!past.ok())
-        return m_messages.problem(past.error());
+    if (!past.ok()) {
+        m_messages.problem(past.error());
+        return nullptr;
+    }
     const QString name = studentName();
     ResultsRecord::PastTests own;
     own.unreadable = past.value().unreadable;
     for (const ResultsRecord::PastTest &test : past.value().tests)
         if (test.name == name)
             own.tests.append(test);
-    (new ResultsDialog(name, own, this))->show();
+    return new ResultsDialog(name, own, this);
 }
 
 void SelfTestWindow::why() {
@@ -276,6 +282,19 @@ void SelfTestWindow::languageChanged() {
     for (QCheckBox *box : std::as_const(m_types))
         if (!box->toolTip().isEmpty())
             box->setToolTip(lockedTypesTip());
+    // An open summary or Results view is made anew in the new language, where it stood.
+    const auto reopen = [](QDialog *open, QDialog *made) {
+        made->setGeometry(open->geometry());
+        open->close();
+        made->show();
+    };
+    for (SummaryDialog *summary : findChildren<SummaryDialog *>())
+        if (summary->isVisible() && m_session.finishedTest())
+            reopen(summary, new SummaryDialog(*m_session.finishedTest(), m_printer, m_messages, this));
+    for (ResultsDialog *results : findChildren<ResultsDialog *>())
+        if (results->isVisible())
+            if (QDialog *made = resultsDialog())
+                reopen(results, made);
 }
 
 void SelfTestWindow::abandon(const QString &message) {

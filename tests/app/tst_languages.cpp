@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -278,6 +279,26 @@ private slots:
         LanguageSwitch languages(QStringLiteral(":/translations"));
         QVERIFY(languages.show(language));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+    }
+
+    // A view of the Self Test that stands open, the Results view here, is shown anew in the language.
+    void openResultsViewFollows() {
+        LanguageSwitch languages(QStringLiteral(":/translations"));
+        auto main = openMain(languages);
+        main->open("Form4");
+        ChildWindow *selfTest = main->openWindow("Form4");
+        selfTest->findChild<QLineEdit *>("txtName")->setText("Sam");
+        selfTest->findChild<QAction *>("mnuResults")->trigger();
+        const auto results = [&] { return selfTest->findChild<QDialog *>("dlgResults"); };
+        QVERIFY(results() && results()->isVisible());
+        QCOMPARE(results()->windowTitle(), QStringLiteral("Results of Sam"));
+        QVERIFY(languages.show("de"));
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed view goes
+        QCOMPARE(selfTest->findChildren<QDialog *>("dlgResults").size(), 1);
+        QCOMPARE(results()->windowTitle(), QStringLiteral("Ergebnisse von Sam"));
+        QVERIFY(results()->isVisible());
+        QVERIFY(languages.show("en"));
     }
 
     // English chosen after another language shows every window's texts exactly as the program
