@@ -87,26 +87,28 @@ QString BalanceSheetText::verdictLine(const AnswerJudgement &judgement) {
     return QStringLiteral("The formulas of this equation cannot be counted.");
 }
 
+QString BalanceSheetText::readingNote(const SheetCoefficient &reading) {
+    const QString quoted = QStringLiteral("\u201C%1\u201D").arg(reading.typed);
+    switch (reading.kind) {
+    case SheetCoefficient::Kind::ReadAsCheck:
+        return QStringLiteral("%1 counts as %2.").arg(quoted, QString::number(reading.readAs));
+    case SheetCoefficient::Kind::NoNumber:
+        return QStringLiteral("%1 is no number.").arg(quoted);
+    case SheetCoefficient::Kind::Number:
+        if (reading.value.denominator() > SheetCoefficient::kFinestPart)
+            return QStringLiteral("%1 is too fine a part to count: write a third as 1/3, a half as 0.5.")
+                .arg(quoted);
+        break;
+    case SheetCoefficient::Kind::Empty:
+        break;
+    }
+    return QString();
+}
+
 QStringList BalanceSheetText::readingNotes(const AnswerJudgement &judgement) {
     QStringList notes;
-    for (const SheetCoefficient &reading : judgement.readings()) {
-        const QString quoted = QStringLiteral("\u201C%1\u201D").arg(reading.typed);
-        switch (reading.kind) {
-        case SheetCoefficient::Kind::ReadAsCheck:
-            notes << QStringLiteral("%1 counts as %2.").arg(quoted, QString::number(reading.readAs));
-            break;
-        case SheetCoefficient::Kind::NoNumber:
-            notes << QStringLiteral("%1 is no number.").arg(quoted);
-            break;
-        case SheetCoefficient::Kind::Number:
-            if (reading.value.denominator() > SheetCoefficient::kFinestPart)
-                notes << QStringLiteral(
-                             "%1 is too fine a part to count: write a third as 1/3, a half as 0.5.")
-                             .arg(quoted);
-            break;
-        case SheetCoefficient::Kind::Empty:
-            break;
-        }
-    }
+    for (const SheetCoefficient &reading : judgement.readings())
+        if (const QString note = readingNote(reading); !note.isEmpty())
+            notes << note;
     return notes;
 }

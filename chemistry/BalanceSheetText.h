@@ -23,4 +23,6 @@ QString verdictLine(const AnswerJudgement &judgement);
 // What the sheet made of the boxes whose text is not plainly a number, one line each, slot 1 to 6:
 // "“2x” counts as 2.", "“two” is no number.".
 QStringList readingNotes(const AnswerJudgement &judgement);
+// The same for one box; empty when its text is plainly a number, or empty.
+QString readingNote(const SheetCoefficient &reading);
 } // namespace BalanceSheetText
