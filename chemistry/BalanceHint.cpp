@@ -113,6 +113,13 @@ private:
         return formulaOf(slot).formula.atoms().size() == 1 && formulaOf(slot).formula.charge() == 0;
     }
     QString symbol(int slot) const { return formulaOf(slot).symbol; }
+    QStringList elementsAsWritten(int slot) const {
+        QStringList in;
+        for (const QString &element : m_elements)
+            if (atomsOf(slot, element) > 0)
+                in << element;
+        return in;
+    }
     // "carbon dioxide (CO2)", or the formula alone when the library names none.
     QString compound(int slot) const {
         const QString &name = m_names[index(slot)];
@@ -332,9 +339,10 @@ BalanceHint Method::byCharge(int slot, const Fraction &scale, const std::vector<
     const SideCounts chargeRow{QString(), {}, {}};
     const QString look =
         QStringLiteral(
-            "The atoms leave this number open, so look at the charge: the left has %1 and the right "
-            "has %2 so far. Each %3 on the %4 brings %5.")
-            .arg(BalanceSheetText::countText(chargeRow, charge.left),
+            "%1 alone cannot decide this number, so look at the charge: the left has %2 and the right "
+            "has %3 so far. Each %4 on the %5 brings %6.")
+            .arg(capitalised(Elements::name(elementsAsWritten(slot).value(0))),
+                 BalanceSheetText::countText(chargeRow, charge.left),
                  BalanceSheetText::countText(chargeRow, charge.right), compound(slot), sideName(slot),
                  BalanceSheetText::countText(chargeRow, Fraction(formulaOf(slot).formula.charge())));
     const Fraction total = slot < 3 ? charge.right : charge.left;
@@ -453,9 +461,10 @@ QString multiplied(const EquationRecord &equation, const AnswerJudgement &judgem
     QStringList sides[2];
     for (int slot = 0; slot < EquationRecord::kSlots; ++slot)
         if (equation.used(slot))
-            sides[slot < 3 ? 0 : 1] << QStringLiteral("%1 %2").arg(
-                (judgement.readings()[static_cast<std::size_t>(slot)].value * factor).text(),
-                equation.symbol[static_cast<std::size_t>(slot)]);
+            sides[slot < 3 ? 0 : 1]
+                << QStringLiteral("%1\u00A0%2")
+                       .arg((judgement.readings()[static_cast<std::size_t>(slot)].value * factor).text(),
+                            equation.symbol[static_cast<std::size_t>(slot)]);
     return sides[0].join(QStringLiteral(" + ")) + QStringLiteral(" \u2192 ") +
            sides[1].join(QStringLiteral(" + "));
 }

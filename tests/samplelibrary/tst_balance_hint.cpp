@@ -236,15 +236,15 @@ private slots:
         QTest::newRow("fraction cleared")
             << octane << octaneNames << QStringList{"1", "12.5", "", "8", "9", ""} << int(S::ClearFraction)
             << "Balanced with a fraction: multiply every number by 2 to make them whole."
-            << "Multiply every number by 2: 2 C8H18 + 25 O2 → 16 CO2 + 18 H2O.";
+            << "Multiply every number by 2: 2\u00A0C8H18 + 25\u00A0O2 → 16\u00A0CO2 + 18\u00A0H2O.";
         QTest::newRow("lowest terms")
             << octane << octaneNames << QStringList{"4", "50", "", "32", "36", ""} << int(S::LowestTerms)
             << "Balanced, but not in lowest terms: every number divides by 2."
-            << "Divide every number by 2: 2 C8H18 + 25 O2 → 16 CO2 + 18 H2O.";
+            << "Divide every number by 2: 2\u00A0C8H18 + 25\u00A0O2 → 16\u00A0CO2 + 18\u00A0H2O.";
         QTest::newRow("charge")
             << silver << silverNames << QStringList{"1", "", "", "1", "", ""} << int(S::Charge)
-            << "The atoms leave this number open, so look at the charge: the left has 0 and the right has +2 "
-               "so far. Each silver ion (Ag^+) on the left brings +1."
+            << "Silver alone cannot decide this number, so look at the charge: the left has 0 and the right "
+               "has +2 so far. Each silver ion (Ag^+) on the left brings +1."
             << "Put 2 in front of Ag^+: then the charge is +2 on both sides.";
         QTest::newRow("charge: electrons given")
             << iron << none << QStringList{"1", "", "8", "1", "", "4"} << int(S::Charge)
