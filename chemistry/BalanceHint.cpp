@@ -376,9 +376,9 @@ BalanceHint Method::together(const std::vector<int> &open, const Fraction &scale
         compounds << symbol(candidate);
     const QString name = element.isEmpty() ? QStringLiteral("every element") : Elements::name(element);
     QString look =
-        QStringLiteral("%1 stands in %2, which %3 still need a number, so no one count decides them.")
+        QStringLiteral("%1 stands in %2, which %3 still need a number, so %4 alone cannot decide them.")
             .arg(capitalised(name), BalanceSheetText::listed(compounds),
-                 compounds.size() == 2 ? QStringLiteral("both") : QStringLiteral("all"));
+                 compounds.size() == 2 ? QStringLiteral("both") : QStringLiteral("all"), name);
     const bool chargeOpen =
         std::any_of(open.begin(), open.end(), [this](int at) { return formulaOf(at).formula.charge() != 0; });
     if (chargeOpen) {

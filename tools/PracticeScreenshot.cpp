@@ -1,8 +1,8 @@
 // Renders the screenshots of the Practice window: by default the metainfo's, on the combustion of
 // ethane with the student's coefficients typed and the answer shown above them; with
 // "balance-sheet" the README's, with coefficients that do not balance and the sheet saying why;
-// with "hint-start", "hint-single", "hint-free", "hint-fraction" or "hint-charge" a hint at that
-// kind of step of the method.
+// with "hint-start", "hint-single", "hint-free", "hint-fraction", "hint-charge" or
+// "hint-electrons" a hint at that kind of step of the method.
 // render_practice_screenshot <application-folder> <output.png> [balance-sheet | hint-...]
 #include "app/Application.h"
 #include "platform/ProgramInfo.h"
@@ -37,6 +37,7 @@ const QMap<QByteArray, Scene> &scenes() {
         {"hint-free", {"Option5", "C7  octane + oxygen", {"1", "", "", "8", "9"}, 1}},
         {"hint-fraction", {"Option5", "C7  octane + oxygen", {"1", "12.5", "", "8", "9"}, 2}},
         {"hint-charge", {"Option4", "I8  copper + silver ion", {"1", "", "", "1"}, 1}},
+        {"hint-electrons", {"Option4", "I13  permanganate ion", {"1", "", "8", "1", "", "4"}, 1}},
     };
     return all;
 }

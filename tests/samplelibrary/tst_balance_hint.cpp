@@ -248,10 +248,17 @@ private slots:
             << "Put 2 in front of Ag^+: then the charge is +2 on both sides.";
         QTest::newRow("charge: electrons given")
             << iron << none << QStringList{"1", "", "8", "1", "", "4"} << int(S::Charge)
-            << "Iron stands in Fe^2+ and Fe^3+, which both still need a number, so no one count decides "
-               "them. The charge decides: the left has +7 and the right has +2 so far. Each Fe^2+ that "
+            << "Iron stands in Fe^2+ and Fe^3+, which both still need a number, so iron alone cannot "
+               "decide them. The charge decides: the left has +7 and the right has +2 so far. Each Fe^2+ "
+               "that "
                "becomes Fe^3+ gives away 1 electron."
             << "Put 5 in front of Fe^2+.";
+        QTest::newRow("two compounds share the last element")
+            << QStringList{"2 MnO4^-", "5 H2O2", "6 H^+", "2 Mn^2+", "5 O2", "8 H2O"} << none
+            << QStringList{"1", "", "3", "1", "", ""} << int(S::Together)
+            << "Hydrogen stands in H2O2 and H2O, which both still need a number, so hydrogen alone cannot "
+               "decide them. Begin with H2O2; the others follow from it."
+            << "Put 2.5 in front of H2O2. A fraction is fine for now; you will clear it at the end.";
         QTest::newRow("a box with no number")
             << octane << octaneNames << QStringList{"1", "two", "", "8", "9", ""} << int(S::FixBox)
             << "“two” is no number. The box in front of oxygen (O2) needs a number."
