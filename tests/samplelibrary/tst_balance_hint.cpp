@@ -94,18 +94,20 @@ QList<std::pair<QString, TypedCoefficients>> wrongStarts(const EquationRecord &r
     return starts;
 }
 
-// Balanced equations of made-up compounds: two to four elements over three to six compounds,
+// Balanced equations of made-up compounds: up to five elements over three to six compounds,
 // some of them ions or elements on their own, kept when they have exactly one balance that
 // needs no number above 999.
 QList<EquationRecord> generatedEquations(int count, QRandomGenerator &random) {
     static const QStringList elements{"H", "C", "N", "O", "Na", "S", "Cl", "Fe", "Cu", "Mn"};
     QList<EquationRecord> made;
+    // As many of three, four, five and six compounds.
+    std::array<int, 7> ofSize{};
     while (made.size() < count) {
         const int left = random.bounded(1, 4), right = random.bounded(1, 4);
-        if (left + right < 3)
+        if (left + right < 3 || ofSize[std::size_t(left + right)] >= count / 4)
             continue;
         const bool ions = random.bounded(4) == 0;
-        const int elementCount = std::clamp(left + right - (ions ? 2 : 1), 1, 4);
+        const int elementCount = std::clamp(left + right - (ions ? 2 : 1), 1, 5);
         QStringList chosen;
         while (chosen.size() < elementCount) {
             const QString element = elements[random.bounded(elements.size())];
@@ -152,6 +154,7 @@ QList<EquationRecord> generatedEquations(int count, QRandomGenerator &random) {
         for (int slot = 0; slot < EquationRecord::kSlots; ++slot)
             record.coefficient[std::size_t(slot)] = double((*balance)[std::size_t(slot)]);
         made.append(record);
+        ++ofSize[std::size_t(left + right)];
     }
     return made;
 }
