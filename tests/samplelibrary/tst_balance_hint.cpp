@@ -247,7 +247,8 @@ private slots:
         QTest::newRow("charge")
             << silver << silverNames << QStringList{"1", "", "", "1", "", ""} << int(S::Charge)
             << "Silver alone cannot decide this number, so look at the charge: the left has 0 and the right "
-               "has +2 so far. Each silver ion (Ag^+) on the left brings +1."
+               "has +2 so far. Each silver ion (Ag^+) on the left brings +1. Each Cu that becomes Cu^2+ "
+               "gives away 2 electrons. Each Ag^+ that becomes Ag takes 1 electron."
             << "Put 2 in front of Ag^+: then the charge is +2 on both sides.";
         QTest::newRow("charge: electrons given")
             << iron << none << QStringList{"1", "", "8", "1", "", "4"} << int(S::Charge)
