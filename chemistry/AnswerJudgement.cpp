@@ -1,5 +1,6 @@
 #include "chemistry/AnswerJudgement.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -55,6 +56,16 @@ AnswerJudgement AnswerJudgement::judge(const TypedCoefficients &typed, const Equ
         }
         if (!reading.usable()) {
             judgement.m_incompleteSlots.append(slot);
+            const bool isNumber = reading.kind == SheetCoefficient::Kind::Number ||
+                                  reading.kind == SheetCoefficient::Kind::ReadAsCheck;
+            const double number = reading.kind == SheetCoefficient::Kind::ReadAsCheck
+                                      ? reading.readAs
+                                      : reading.value.toDouble();
+            const Unfinished why = isNumber && number > EquationTally::kLargestCoefficient
+                                       ? Unfinished::AboveLargest
+                                   : isNumber && number <= 0 ? Unfinished::BelowOne
+                                                             : Unfinished::NoWholeNumber;
+            judgement.m_unfinished = std::max(judgement.m_unfinished, why);
             continue;
         }
         numbers[index] = reading.value;

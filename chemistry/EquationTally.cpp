@@ -54,11 +54,14 @@ EquationTally::EquationTally(const std::vector<SlotFormula> &formulas, const Num
                 std::find_if(m_elements.begin(), m_elements.end(),
                              [&element](const SideCounts &counts) { return counts.element == element; });
             if (row == m_elements.end())
-                row = m_elements.insert(m_elements.end(), SideCounts{element, {}, {}});
+                row = m_elements.insert(m_elements.end(), SideCounts{element, {}, {}, false});
             (used.onLeft() ? row->left : row->right) += times * Fraction(used.formula.atoms().at(element));
+            row->counted = row->counted || times != Fraction(0);
         }
         (used.onLeft() ? m_charge.left : m_charge.right) += times * Fraction(used.formula.charge());
-        m_hasIons = m_hasIons || used.formula.charge() != 0;
+        const bool ion = used.formula.charge() != 0;
+        m_hasIons = m_hasIons || ion;
+        m_charge.counted = m_charge.counted || (ion && times != Fraction(0));
     }
 }
 

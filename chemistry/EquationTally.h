@@ -27,6 +27,9 @@ struct SideCounts {
     QString element; // the element's symbol; empty for the charge
     Fraction left;
     Fraction right;
+    // Whether a typed number counts in the row: for an element's, a compound that holds it has
+    // one; for the charge's, an ion has one.
+    bool counted = false;
     bool balanced() const { return left == right; }
 };
 

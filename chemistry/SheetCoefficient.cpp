@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -21,8 +22,10 @@ std::optional<Fraction> vulgarFraction(QChar c) {
     return std::nullopt;
 }
 
-// Digits with no more than nine of them, so that the parts stay in range.
-std::optional<long long> digits(const QString &text) {
+// Digits with no more than nine of them past leading zeros, so that the parts stay in range.
+std::optional<long long> digits(QString text) {
+    while (text.size() > 1 && text.front() == u'0')
+        text.remove(0, 1);
     if (text.isEmpty() || text.size() > 9)
         return std::nullopt;
     long long value = 0;
@@ -56,6 +59,10 @@ std::optional<Fraction> wholeTextNumber(QString text) {
             scale *= 10;
         if (wholePart && decimalPart)
             value = Fraction(*wholePart) + Fraction(*decimalPart, scale);
+        else if (!wholePart &&
+                 std::all_of(whole.begin(), whole.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            // Ten digits or more before the point: a number past any coefficient.
+            value = Fraction(EquationTally::kLargestCoefficient + 1);
     } else if (const QRegularExpressionMatch match = fraction.match(text); match.hasMatch()) {
         const std::optional<long long> whole = match.captured(1).isEmpty() ? 0 : digits(match.captured(1));
         const std::optional<long long> numerator = digits(match.captured(2));
