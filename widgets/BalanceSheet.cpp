@@ -15,6 +15,8 @@ const QString kSansSerif = QStringLiteral("MS Sans Serif");
 enum Column { Caption, Left, Right, Mark };
 const QColor kBalancedMark(0, 128, 0);
 const QColor kUnbalancedMark(192, 0, 0);
+// A pale note colour sets the hint apart from the verdict above it.
+const QColor kHintBackground(255, 255, 225);
 
 // The verdict of an answer that Check Answer calls a mistake stands out in the colour of a warning:
 // dark on a light window and light on a dark one, at a contrast of 5:1 or more against the window
@@ -78,11 +80,26 @@ BalanceSheet::BalanceSheet(QWidget *parent, const QRect &twips) : QWidget(parent
     m_verdict->setTextFormat(Qt::PlainText);
     m_verdict->setFont(Twips::font(kSansSerif, 9.75, true));
 
+    m_hint = new QLabel(this);
+    m_hint->setObjectName(QStringLiteral("lblBalanceHint"));
+    m_hint->setWordWrap(true);
+    m_hint->setTextFormat(Qt::PlainText);
+    m_hint->setFont(Twips::font(kSansSerif, 9.75));
+    m_hint->setFrameShape(QFrame::StyledPanel);
+    m_hint->setMargin(Twips::px(60));
+    m_hint->setAutoFillBackground(true);
+    QPalette hintColours = m_hint->palette();
+    hintColours.setColor(QPalette::Window, kHintBackground);
+    hintColours.setColor(QPalette::WindowText, Qt::black);
+    m_hint->setPalette(hintColours);
+    m_hint->hide();
+
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_toggle, 0, Qt::AlignLeft);
     layout->addWidget(m_rows);
     layout->addWidget(m_verdict);
+    layout->addWidget(m_hint);
     layout->addStretch(1);
 
     setContentHidden(m_settings.hiddenByStudent());
@@ -97,7 +114,9 @@ void BalanceSheet::showJudgement(const AnswerJudgement &judgement) {
         if (tally->hasIons())
             m_rows->addTopLevelItem(rowItem(tally->charge()));
     }
-    m_verdict->setText(BalanceSheetText::verdictLine(judgement));
+    m_verdict->setText(
+        (QStringList{BalanceSheetText::verdictLine(judgement)} + BalanceSheetText::readingNotes(judgement))
+            .join(u'\n'));
     // The doubled answer, balanced in every row, reads as the mistake the message box calls it.
     QPalette verdictColours;
     if (!judgement.correct())
@@ -107,10 +126,21 @@ void BalanceSheet::showJudgement(const AnswerJudgement &judgement) {
     show();
 }
 
+void BalanceSheet::showHint(const QString &hint) {
+    m_hint->setText(hint);
+    m_hint->show();
+}
+
+void BalanceSheet::clearHint() {
+    m_hint->hide();
+    m_hint->clear();
+}
+
 void BalanceSheet::clear() {
     hide();
     m_rows->clear();
     m_verdict->clear();
+    clearHint();
 }
 
 void BalanceSheet::unhide() {
