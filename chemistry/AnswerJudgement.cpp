@@ -2,6 +2,7 @@
 
 #include "chemistry/TypedCoefficient.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -28,8 +29,11 @@ AnswerJudgement AnswerJudgement::judge(const TypedCoefficients &typed, const Equ
     }
 
     const Result<std::vector<SlotFormula>> formulas = ReadUsedFormulas(equation);
-    if (formulas.ok())
+    if (formulas.ok()) {
         judgement.m_tally.emplace(formulas.value(), whole);
+        judgement.m_formulas = formulas.value();
+        std::copy(whole.begin(), whole.end(), judgement.m_counted.begin());
+    }
 
     // The stored numbers are right whatever the formulas say, as they always were.
     if (asStored)

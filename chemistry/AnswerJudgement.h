@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <array>
+
 #include <optional>
 
 // What a student's typed coefficients say about the equation on the board: the atoms of every
@@ -33,6 +35,10 @@ public:
     // The counts for the typed numbers; a box that holds no usable number counts as 0. Absent when
     // the verdict is CannotCount.
     const std::optional<EquationTally> &tally() const { return m_tally; }
+    // What the tally counted: the formulas of the used slots (none when CannotCount), and the
+    // number it took for each slot's box.
+    const std::vector<SlotFormula> &formulas() const { return m_formulas; }
+    const std::array<double, EquationRecord::kSlots> &counted() const { return m_counted; }
     long long commonFactor() const { return m_commonFactor; }
     // Slots 1 to 6 (as indexes 0 to 5) whose box holds what cannot stand there.
     const QList<int> &incompleteSlots() const { return m_incompleteSlots; }
@@ -40,6 +46,8 @@ public:
 private:
     Verdict m_verdict = Verdict::CannotCount;
     std::optional<EquationTally> m_tally;
+    std::vector<SlotFormula> m_formulas;
+    std::array<double, EquationRecord::kSlots> m_counted{};
     long long m_commonFactor = 1;
     QList<int> m_incompleteSlots;
 };

@@ -2,26 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// The elements of a formula in the order they are written: the atom counts of a parsed formula
-// are kept by symbol, which would list NaCl's chlorine before its sodium.
-QStringList elementsAsWritten(const QString &symbol) {
-    QStringList elements;
-    for (qsizetype at = 0; at < symbol.size(); ++at) {
-        if (!symbol[at].isUpper())
-            continue;
-        QString element(symbol[at]);
-        if (at + 1 < symbol.size() && symbol[at + 1].isLower())
-            element += symbol[at + 1];
-        if (!elements.contains(element))
-            elements.append(element);
-    }
-    return elements;
-}
-
-} // namespace
-
 Result<std::vector<SlotFormula>> ReadUsedFormulas(const EquationRecord &equation) {
     std::vector<SlotFormula> formulas;
     for (int slot = 0; slot < EquationRecord::kSlots; ++slot) {
@@ -40,7 +20,7 @@ Result<std::vector<SlotFormula>> ReadUsedFormulas(const EquationRecord &equation
 EquationTally::EquationTally(const std::vector<SlotFormula> &formulas, const Coefficients &coefficients) {
     for (const SlotFormula &used : formulas) {
         const long long times = coefficients[static_cast<std::size_t>(used.slot)];
-        for (const QString &element : elementsAsWritten(used.symbol)) {
+        for (const QString &element : ChemicalFormula::elementsAsWritten(used.symbol)) {
             auto row =
                 std::find_if(m_elements.begin(), m_elements.end(),
                              [&element](const SideCounts &counts) { return counts.element == element; });
