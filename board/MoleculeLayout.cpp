@@ -27,10 +27,14 @@ QStringList atomsInOrder(const QString &part) {
     QStringList written = ChemicalFormula::elementsAsWritten(part);
     const auto notHydrogen = std::stable_partition(written.begin(), written.end(),
                                                    [](const QString &element) { return element != "H"; });
-    const auto central =
-        std::min_element(written.begin(), notHydrogen, [&counts](const QString &a, const QString &b) {
-            return counts.at(a) < counts.at(b);
-        });
+    // Fewest atoms, oxygen only when nothing else is left, the last written on a tie.
+    const auto rank = [&counts](const QString &element) {
+        return std::make_pair(element == "O", counts.at(element));
+    };
+    auto central = notHydrogen;
+    for (auto at = written.begin(); at != notHydrogen; ++at)
+        if (central == notHydrogen || rank(*at) <= rank(*central))
+            central = at;
     if (central != notHydrogen)
         std::rotate(written.begin(), central, central + 1);
     QStringList atoms;

@@ -22,9 +22,10 @@ struct MoleculeShape {
     QRectF bounds;
 };
 
-// Where the atoms of a molecule go. The central atom is the element other than hydrogen that the
-// formula holds fewest of (the first written, on a tie); the others follow as the formula writes
-// them, hydrogen last, so that hydrogen stands outside. A molecule of up to seven atoms with a
+// Where the atoms of a molecule go. The central atom is the element other than hydrogen and
+// oxygen that the formula holds fewest of, the last written on a tie (the S of CuSO4, the C of
+// CaCO3 and of glucose), or oxygen when there is no other; the others follow as the formula
+// writes them, hydrogen last, so that hydrogen stands outside. A molecule of up to seven atoms with a
 // single central atom is drawn as that atom with the others evenly round it, touching it (water
 // bent, as it is); a larger one as a compact cluster, atoms packed ring by ring round the central
 // one on a hexagonal grid, so that it stays small and recognisable. After a dot, each molecule of

@@ -1,7 +1,9 @@
 // Renders the screenshots of the Practice window on the combustion of ethane: by default the
 // metainfo's, with the student's coefficients typed and the answer shown above them; with
 // "balance-sheet" the README's, with coefficients that do not balance and the sheet saying why.
-// render_practice_screenshot <application-folder> <output.png> [balance-sheet]
+// After "balance-sheet", a view (Numbers, Bars or Molecules), the start of an equation's title
+// and the coefficients to type ("2,1,,2") draw that equation in that view instead.
+// render_practice_screenshot <application-folder> <output.png> [balance-sheet [<view> <title> <typed>]]
 #include "app/Application.h"
 #include "platform/ProgramInfo.h"
 #include "widgets/Twips.h"
@@ -20,16 +22,20 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationName(kApplicationTitle);
     installFontSubstitutions();
     QTextStream err(stderr);
-    const bool balanceSheet = argc == 4 && QByteArray(argv[3]) == "balance-sheet";
+    const bool balanceSheet = (argc == 4 || argc == 7) && QByteArray(argv[3]) == "balance-sheet";
     if (argc != 3 && !balanceSheet) {
-        err << "usage: " << argv[0] << " <application-folder> <output.png> [balance-sheet]\n";
+        err << "usage: " << argv[0]
+            << " <application-folder> <output.png> [balance-sheet [<view> <title> <typed>]]\n";
         return 2;
     }
+    const bool chosen = argc == 7;
     // The windows show as they do at a first start, whatever this user's settings say.
     QTemporaryDir noSettings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, noSettings.path());
     QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, noSettings.path());
 
+    if (chosen)
+        QSettings().setValue(QStringLiteral("BalanceSheet/View"), QString::fromLocal8Bit(argv[4]));
     Application program({QString::fromLocal8Bit(argv[1]), {}});
     program.start();
     MainWindow &window = program.mainWindow();
@@ -39,12 +45,19 @@ int main(int argc, char *argv[]) {
     window.open(QStringLiteral("Form3"));
 
     QWidget *practice = window.findChild<QWidget *>(QStringLiteral("Form3"));
-    practice->findChild<QRadioButton *>(QStringLiteral("Option5"))->click();
+    const QString title = chosen ? QString::fromLocal8Bit(argv[5]) : QStringLiteral("C2  ethane + oxygen");
     auto *list = practice->findChild<QComboBox *>(QStringLiteral("Combo1"));
-    list->setCurrentIndex(list->findText(QStringLiteral("C2  ethane + oxygen"), Qt::MatchStartsWith));
+    // The type whose list holds the equation.
+    for (QRadioButton *type : practice->findChildren<QRadioButton *>()) {
+        type->click();
+        if (list->findText(title, Qt::MatchStartsWith) >= 0)
+            break;
+    }
+    list->setCurrentIndex(list->findText(title, Qt::MatchStartsWith));
     practice->findChild<QPushButton *>(QStringLiteral("cmdDisplay"))->click();
-    const QStringList typed =
-        balanceSheet ? QStringList{"2", "7", "", "4", "5"} : QStringList{"2", "7", "", "4", "6"};
+    const QStringList typed = chosen         ? QString::fromLocal8Bit(argv[6]).split(u',')
+                              : balanceSheet ? QStringList{"2", "7", "", "4", "5"}
+                                             : QStringList{"2", "7", "", "4", "6"};
     for (int box = 0; box < typed.size(); ++box)
         practice->findChild<QLineEdit *>(QStringLiteral("Text1(%1)").arg(box))->setText(typed[box]);
     if (!balanceSheet)

@@ -126,12 +126,12 @@ private slots:
                                                                                       {"C6H12O6", "C"},
                                                                                       {"C8H18", "C"},
                                                                                       {"[Cu(NH3)4]^2+", "Cu"},
-                                                                                      {"CuSO4.5H2O", "Cu"},
+                                                                                      {"CuSO4.5H2O", "S"},
                                                                                       {"MnO4^-", "Mn"},
                                                                                       {"SF6", "S"},
                                                                                       {"H2", "H"},
                                                                                       {"Na2CO3.10H2O", "C"},
-                                                                                      {"C12H22O11", "O"}})
+                                                                                      {"C12H22O11", "C"}})
             QTest::newRow(qPrintable(symbol)) << symbol << central;
     }
     void atomsNeverOverlap() {
@@ -160,7 +160,7 @@ private slots:
     // hydrogens touching it, apart from the main part.
     void hydrateWaterIsDrawnAsWater() {
         const MoleculeShape shape = MoleculeLayout::shape("CuSO4.5H2O");
-        // The main part: Cu, S, 4 O; then five waters of O, H, H.
+        // The main part: S, Cu, 4 O; then five waters of O, H, H.
         QCOMPARE(shape.atoms.size(), std::size_t(21));
         for (std::size_t water = 6; water < 21; water += 3) {
             QCOMPARE(shape.atoms[water].element, QStringLiteral("O"));

@@ -276,13 +276,13 @@ private slots:
         click("cmdDisplay");
         find("Option1")->setFocus();
         QStringList visited;
-        for (int press = 0; press < 12; ++press) {
+        for (int press = 0; press < 13; ++press) {
             visited << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         QCOMPARE(visited, (QStringList{"Option1", "Combo1", "Text1(0)", "Text1(1)", "Text1(3)",
-                                       "lstBalanceRows", "cmdHideBalanceSheet", "cmdDisplay", "cmdCheck",
-                                       "cmdDisplay2", "Option1", "Combo1"}));
+                                       "lstBalanceRows", "cboBalanceView", "cmdHideBalanceSheet",
+                                       "cmdDisplay", "cmdCheck", "cmdDisplay2", "Option1", "Combo1"}));
 
         const QList<std::pair<QString, QString>> problem{{"Text1(0)", "coefficient for sodium | "},
                                                          {"Text1(1)", "coefficient for chlorine | "},

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "board/DrawnMolecules.h"
+#include "widgets/PaintedRows.h"
+
+// The balance sheet's counts as molecules: a row for the left side and one for the right, each
+// compound drawn as its molecules (a few and "× 25" for many), "+" between compounds and an
+// arrow before the right side. Atoms are circles in model-kit colours with their symbol; an ion
+// carries its charge; a part of a molecule shows its missing atoms as dashed circles. The atoms
+// are drawn as large as the height allowed leaves room for, and never smaller than their symbol
+// needs.
+class BalanceMolecules : public PaintedRows {
+    Q_OBJECT
+
+public:
+    explicit BalanceMolecules(QWidget *parent);
+
+    // `elements`: the order in which a screen reader names the counts (the tally's). The rows take
+    // their heights at the next fitHeight().
+    void showSides(const std::vector<SlotFormula> &formulas, const DrawnMolecules::Numbers &numbers,
+                   const QStringList &elements);
+    void fitHeight(int height) override;
+    const DrawnSide &side(bool left) const { return left ? m_left : m_right; }
+    double atomRadius() const { return m_radius; }
+
+    static constexpr double kLargestRadius = 14;
+    static constexpr double kSmallestRadius = 6;
+
+protected:
+    void paintRow(QPainter &painter, const QListWidgetItem &row, const QRect &rect) const override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // Sets the rows' heights for atoms of `radius` in rows `width` wide; the height of them all.
+    int layOut(double radius, double widening, int width);
+
+    DrawnSide m_left;
+    DrawnSide m_right;
+    double m_radius = kLargestRadius;
+    double m_widening = 1;
+    int m_heightAllowed = 0;
+    int m_fittedWidth = -1;
+};
