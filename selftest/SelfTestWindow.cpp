@@ -152,7 +152,7 @@ void SelfTestWindow::showAnswer() {
 void SelfTestWindow::why() {
     m_sheet->showJudgement(*m_session.lastCheck());
     m_sheet->unhide();
-    m_sheet->rows()->setFocus(Qt::TabFocusReason);
+    m_sheet->shownView()->setFocus(Qt::TabFocusReason);
 }
 
 void SelfTestWindow::abandon(const QString &message) {

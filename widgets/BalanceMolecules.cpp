@@ -1,6 +1,7 @@
 #include "widgets/BalanceMolecules.h"
 
 #include "board/AtomColours.h"
+#include "chemistry/Elements.h"
 
 #include <QPainter>
 #include <QResizeEvent>
@@ -47,7 +48,9 @@ QString sentence(const DrawnSide &side, bool left, const QStringList &elements) 
     const std::map<QString, double> atoms = side.atoms();
     for (const QString &element : elements) {
         const auto found = atoms.find(element);
-        counts << QStringLiteral("%1 %2").arg(element).arg(number(found == atoms.end() ? 0 : found->second));
+        counts << QStringLiteral("%1 %2")
+                      .arg(Elements::name(element))
+                      .arg(number(found == atoms.end() ? 0 : found->second));
     }
     const double charge = side.charge();
     if (charge != 0 || std::any_of(side.compounds.begin(), side.compounds.end(),

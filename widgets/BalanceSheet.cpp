@@ -159,10 +159,6 @@ QList<QWidget *> BalanceSheet::tabStops() const {
     return shownViews() + QList<QWidget *>{m_chooser, m_toggle};
 }
 
-QWidget *BalanceSheet::rows() const {
-    return m_rows;
-}
-
 QWidget *BalanceSheet::shownView() const {
     return shownViews()[static_cast<int>(m_settings.view())];
 }

@@ -34,7 +34,6 @@ public:
     // The controls Tab visits, in order: the counts (in the view that shows), the view's
     // chooser, then the toggle.
     QList<QWidget *> tabStops() const;
-    QWidget *rows() const;
     // The counts as the student chose to see them.
     QWidget *shownView() const;
 
