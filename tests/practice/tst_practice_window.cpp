@@ -421,9 +421,22 @@ private slots:
         QCOMPARE(QSettings().value("BalanceSheet/Hidden").toBool(), false);
     }
 
-    // In the main window on a 1024 x 768 screen the sheet shows whole without scrolling, its
-    // longest verdict included, and it covers no control of the window.
+    // In the main window on a 1024 x 768 screen the sheet shows whole without scrolling, in each
+    // of its views, its longest verdict included, and it covers no control of the window.
+    void sheetFitsBesideTheBoard_data() {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("numbers") << "Numbers"
+                                 << "lstBalanceRows";
+        QTest::newRow("bars") << "Bars"
+                              << "lstBalanceBars";
+        QTest::newRow("molecules") << "Molecules"
+                                   << "lstBalanceMolecules";
+    }
     void sheetFitsBesideTheBoard() {
+        QFETCH(QString, view);
+        QFETCH(QString, shown);
+        QSettings().setValue("BalanceSheet/View", view);
         MainWindow main(m_state, m_library.folder(), m_messages);
         QWidget *practice = openFromMenu(main, {1024, 768});
         QVERIFY(practice);
@@ -439,17 +452,17 @@ private slots:
 
         QWidget *panel = WindowControls::find(practice, "fraBalanceSheet");
         QVERIFY(panel->isVisible());
-        QCOMPARE(BalanceSheetView::seen(practice).size(), 5);
-        QVERIFY2(BalanceSheetView::seen(practice).last().startsWith(
-                     "Not balanced: manganese, oxygen, hydrogen and"),
-                 qPrintable(BalanceSheetView::seen(practice).last()));
-        const QRect inPanel = panel->rect();
-        for (QWidget *part : {static_cast<QWidget *>(BalanceSheetView::rows(practice)),
-                              static_cast<QWidget *>(BalanceSheetView::verdict(practice))})
-            QVERIFY2(inPanel.contains(part->geometry()), qPrintable(part->objectName()));
         QLabel *verdict = BalanceSheetView::verdict(practice);
+        QVERIFY2(verdict->text().startsWith("Not balanced: manganese, oxygen, hydrogen and"),
+                 qPrintable(verdict->text()));
+        auto *counts = WindowControls::find<QAbstractItemView>(practice, shown);
+        QVERIFY(counts->isVisible());
+        QCOMPARE(counts->model()->rowCount(), view == "Molecules" ? 2 : 4);
+        const QRect inPanel = panel->rect();
+        for (QWidget *part : {static_cast<QWidget *>(counts), static_cast<QWidget *>(verdict)})
+            QVERIFY2(inPanel.contains(part->geometry()), qPrintable(part->objectName()));
         QVERIFY(verdict->height() >= verdict->heightForWidth(verdict->width()));
-        QCOMPARE(BalanceSheetView::rows(practice)->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(counts->verticalScrollBar()->maximum(), 0);
         QWidget *viewport = practice->findChild<QScrollArea *>()->viewport();
         QVERIFY(viewport->rect().contains(QRect(panel->mapTo(viewport, QPoint(0, 0)), panel->size())));
         QCOMPARE(WindowControls::overlapping(practice, panel), QStringList());
