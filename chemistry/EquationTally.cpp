@@ -2,6 +2,16 @@
 
 #include <algorithm>
 
+namespace {
+
+EquationTally::Numbers asNumbers(const EquationTally::Coefficients &coefficients) {
+    EquationTally::Numbers numbers;
+    std::copy(coefficients.begin(), coefficients.end(), numbers.begin());
+    return numbers;
+}
+
+} // namespace
+
 Result<std::vector<SlotFormula>> ReadUsedFormulas(const EquationRecord &equation) {
     std::vector<SlotFormula> formulas;
     for (int slot = 0; slot < EquationRecord::kSlots; ++slot) {
@@ -17,18 +27,21 @@ Result<std::vector<SlotFormula>> ReadUsedFormulas(const EquationRecord &equation
     return formulas;
 }
 
-EquationTally::EquationTally(const std::vector<SlotFormula> &formulas, const Coefficients &coefficients) {
+EquationTally::EquationTally(const std::vector<SlotFormula> &formulas, const Coefficients &coefficients)
+    : EquationTally(formulas, asNumbers(coefficients)) {}
+
+EquationTally::EquationTally(const std::vector<SlotFormula> &formulas, const Numbers &numbers) {
     for (const SlotFormula &used : formulas) {
-        const long long times = coefficients[static_cast<std::size_t>(used.slot)];
+        const Fraction &times = numbers[static_cast<std::size_t>(used.slot)];
         for (const QString &element : ChemicalFormula::elementsAsWritten(used.symbol)) {
             auto row =
                 std::find_if(m_elements.begin(), m_elements.end(),
                              [&element](const SideCounts &counts) { return counts.element == element; });
             if (row == m_elements.end())
-                row = m_elements.insert(m_elements.end(), SideCounts{element});
-            (used.onLeft() ? row->left : row->right) += times * used.formula.atoms().at(element);
+                row = m_elements.insert(m_elements.end(), SideCounts{element, {}, {}});
+            (used.onLeft() ? row->left : row->right) += times * Fraction(used.formula.atoms().at(element));
         }
-        (used.onLeft() ? m_charge.left : m_charge.right) += times * used.formula.charge();
+        (used.onLeft() ? m_charge.left : m_charge.right) += times * Fraction(used.formula.charge());
         m_hasIons = m_hasIons || used.formula.charge() != 0;
     }
 }

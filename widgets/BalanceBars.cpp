@@ -8,7 +8,7 @@
 namespace {
 const QColor kBalancedMark(0, 122, 0);
 const QColor kUnbalancedMark(192, 0, 0);
-constexpr int kPadding = 3;
+constexpr int kPadding = 2;
 
 // The element's symbol, or "charge".
 QString caption(const SideCounts &counts) {
@@ -27,20 +27,34 @@ void BalanceBars::showTally(const EquationTally &tally) {
     m_scale = 1;
     m_captionWidth = 0;
     for (const SideCounts &counts : m_counts) {
-        m_scale = std::max({m_scale, std::abs(counts.left), std::abs(counts.right)});
+        m_scale = std::max({m_scale, std::abs(counts.left.toDouble()), std::abs(counts.right.toDouble())});
         m_captionWidth =
             std::max(m_captionWidth, fontMetrics().horizontalAdvance(caption(counts)) + kPadding);
     }
-    // Two bars of one line of text each.
-    const int height = 2 * (fontMetrics().height() + 2) + 2 * kPadding;
     for (qsizetype at = 0; at < m_counts.size(); ++at)
-        addRow(BalanceSheetText::rowSentence(m_counts[at]), height)->setData(Qt::UserRole, at);
+        addRow(BalanceSheetText::rowSentence(m_counts[at]), rowHeight())->setData(Qt::UserRole, at);
+}
+
+int BalanceBars::rowHeight() const {
+    // Two bars of one line of text each.
+    return 2 * (fontMetrics().height() + 1) + 2 * kPadding;
+}
+
+void BalanceBars::fitHeight(int height) {
+    // Where the rows would not fit, the bars grow thinner, down to the height of their digits.
+    const int rows = std::max(1, count());
+    const int thinnest = 2 * (fontMetrics().ascent() + 1) + 2;
+    const int fitting = std::clamp((height - 2 * frameWidth()) / rows, thinnest, rowHeight());
+    for (int at = 0; at < count(); ++at)
+        item(at)->setSizeHint(QSize(0, fitting));
+    PaintedRows::fitHeight(height);
 }
 
 void BalanceBars::paintRow(QPainter &painter, const QListWidgetItem &row, const QRect &rect) const {
     const SideCounts &counts = m_counts[row.data(Qt::UserRole).toInt()];
     const QFontMetrics metrics(font());
-    const QRect inner = rect.adjusted(kPadding, kPadding, -kPadding, -kPadding);
+    const int padding = std::clamp((rect.height() - 2 * (metrics.ascent() + 1)) / 2, 1, kPadding);
+    const QRect inner = rect.adjusted(kPadding, padding, -kPadding, -padding);
     const int captionWidth = m_captionWidth;
     const int sideWidth = metrics.horizontalAdvance(tr("right")) + kPadding;
     const int markWidth = metrics.height();
@@ -53,7 +67,7 @@ void BalanceBars::paintRow(QPainter &painter, const QListWidgetItem &row, const 
     painter.drawText(QRect(inner.left(), inner.top(), captionWidth, inner.height()),
                      Qt::AlignLeft | Qt::AlignVCenter, caption(counts));
     int ends[2] = {};
-    const long long values[2] = {counts.left, counts.right};
+    const Fraction values[2] = {counts.left, counts.right};
     const QString sides[2] = {tr("left"), tr("right")};
     const QColor colours[2] = {AtomColours::kLeftBar, AtomColours::kRightBar};
     for (int side = 0; side < 2; ++side) {
@@ -62,7 +76,7 @@ void BalanceBars::paintRow(QPainter &painter, const QListWidgetItem &row, const 
         painter.drawText(QRect(inner.left() + captionWidth, top, sideWidth, barHeight),
                          Qt::AlignLeft | Qt::AlignVCenter, sides[side]);
         const QString text = BalanceSheetText::countText(counts, values[side]);
-        const int length = static_cast<int>(fullBar * std::abs(values[side]) / m_scale);
+        const int length = static_cast<int>(fullBar * std::abs(values[side].toDouble()) / m_scale);
         const QRect bar(barLeft, top, length, barHeight);
         painter.fillRect(bar, colours[side]);
         ends[side] = bar.left() + length;

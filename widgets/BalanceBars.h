@@ -13,6 +13,7 @@ public:
     explicit BalanceBars(QWidget *parent);
 
     void showTally(const EquationTally &tally);
+    void fitHeight(int height) override;
     // The counts behind the rows, in their order (the charge's element is empty).
     const QList<SideCounts> &counts() const { return m_counts; }
 
@@ -20,7 +21,9 @@ protected:
     void paintRow(QPainter &painter, const QListWidgetItem &row, const QRect &rect) const override;
 
 private:
+    int rowHeight() const;
+
     QList<SideCounts> m_counts;
-    long long m_scale = 1; // the largest count of the equation: the full bar
+    double m_scale = 1; // the largest count of the equation: the full bar
     int m_captionWidth = 0;
 };

@@ -19,6 +19,8 @@ const QString kSansSerif = QStringLiteral("MS Sans Serif");
 enum Column { Caption, Left, Right, Mark };
 const QColor kBalancedMark(0, 128, 0);
 const QColor kUnbalancedMark(192, 0, 0);
+// A pale note colour sets the hint apart from the verdict above it.
+const QColor kHintBackground(255, 255, 225);
 
 QTreeWidgetItem *rowItem(const SideCounts &counts) {
     auto *item = new QTreeWidgetItem(
@@ -88,7 +90,22 @@ BalanceSheet::BalanceSheet(QWidget *parent, const QRect &twips) : QWidget(parent
     m_verdict->setFont(Twips::font(kSansSerif, 9.75, true));
 
     m_bars = new BalanceBars(this);
+    m_bars->setFont(Twips::font(kSansSerif, 9.75));
     m_molecules = new BalanceMolecules(this);
+
+    m_hint = new QLabel(this);
+    m_hint->setObjectName(QStringLiteral("lblBalanceHint"));
+    m_hint->setWordWrap(true);
+    m_hint->setTextFormat(Qt::PlainText);
+    m_hint->setFont(Twips::font(kSansSerif, 9.75));
+    m_hint->setFrameShape(QFrame::StyledPanel);
+    m_hint->setMargin(Twips::px(60));
+    m_hint->setAutoFillBackground(true);
+    QPalette hintColours = m_hint->palette();
+    hintColours.setColor(QPalette::Window, kHintBackground);
+    hintColours.setColor(QPalette::WindowText, Qt::black);
+    m_hint->setPalette(hintColours);
+    m_hint->hide();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -99,6 +116,7 @@ BalanceSheet::BalanceSheet(QWidget *parent, const QRect &twips) : QWidget(parent
     for (QWidget *view : shownViews())
         layout->addWidget(view);
     layout->addWidget(m_verdict);
+    layout->addWidget(m_hint);
     layout->addStretch(1);
 
     setContentHidden(m_settings.hiddenByStudent());
@@ -107,7 +125,9 @@ BalanceSheet::BalanceSheet(QWidget *parent, const QRect &twips) : QWidget(parent
 
 void BalanceSheet::showJudgement(const AnswerJudgement &judgement) {
     m_judgement = judgement;
-    m_verdict->setText(BalanceSheetText::verdictLine(judgement));
+    m_verdict->setText(
+        (QStringList{BalanceSheetText::verdictLine(judgement)} + BalanceSheetText::readingNotes(judgement))
+            .join(u'\n'));
     fillView();
     show();
 }
@@ -127,17 +147,32 @@ void BalanceSheet::fillView() {
         }
         break;
     case BalanceSheetSettings::View::Bars:
-        m_bars->showTally(tally ? *tally : EquationTally({}, {}));
+        m_bars->showTally(tally ? *tally : EquationTally({}, EquationTally::Numbers{}));
         break;
     case BalanceSheetSettings::View::Molecules: {
         QStringList elements;
         if (tally)
             for (const SideCounts &counts : tally->elements())
                 elements << counts.element;
-        m_molecules->showSides(m_judgement->formulas(), m_judgement->counted(), elements);
+        DrawnMolecules::Numbers numbers{};
+        std::transform(m_judgement->counted().begin(), m_judgement->counted().end(), numbers.begin(),
+                       [](const Fraction &number) { return number.toDouble(); });
+        m_molecules->showSides(m_judgement->formulas(), numbers, elements);
         break;
     }
     }
+    fitRows();
+}
+
+void BalanceSheet::showHint(const QString &hint) {
+    m_hint->setText(hint);
+    m_hint->show();
+    fitRows();
+}
+
+void BalanceSheet::clearHint() {
+    m_hint->hide();
+    m_hint->clear();
     fitRows();
 }
 
@@ -148,6 +183,7 @@ void BalanceSheet::clear() {
     m_bars->clear();
     m_molecules->clear();
     m_verdict->clear();
+    clearHint();
 }
 
 void BalanceSheet::unhide() {
@@ -183,7 +219,8 @@ void BalanceSheet::fitRows() {
                              2 * m_rows->frameWidth());
     // The pictures take what the buttons and the verdict leave.
     const int spacing = layout()->spacing();
-    const int left = height() - m_toggle->height() - m_verdict->heightForWidth(width()) - 3 * spacing;
+    const int hint = m_hint->isHidden() ? 0 : m_hint->heightForWidth(width()) + spacing;
+    const int left = height() - m_toggle->height() - m_verdict->heightForWidth(width()) - hint - 3 * spacing;
     m_bars->fitHeight(left);
     m_molecules->fitHeight(left);
 }

@@ -17,10 +17,11 @@ class QTreeWidget;
 
 // A compact panel that tells a student why an answer is or is not balanced: for each element
 // (and the charge, when an ion takes part) the count on the left, the count on the right and a
-// mark, then one line of verdict. Each row reads to a screen reader as a sentence; the arrow keys
-// move through the rows. The counts show as numbers, as bars or as molecules, as the student
-// chooses. A toggle hides the counts and the verdict; both choices are kept for the next run.
-// The panel starts blank: nothing of it shows until it is given a judgement.
+// mark, then one line of verdict, and under it the hint when one is asked for. Each row reads to
+// a screen reader as a sentence; the arrow keys move through the rows. The counts show as numbers,
+// as bars or as molecules, as the student chooses. A toggle hides the counts and the verdict; both
+// choices are kept for the next run. The panel starts blank: nothing of it shows until it is given
+// a judgement.
 class BalanceSheet : public QWidget {
     Q_OBJECT
 
@@ -28,6 +29,9 @@ public:
     BalanceSheet(QWidget *parent, const QRect &twips);
 
     void showJudgement(const AnswerJudgement &judgement);
+    // The hint stands under the verdict until it is cleared, whether or not the rows are hidden.
+    void showHint(const QString &hint);
+    void clearHint();
     void clear();
     // Shows the rows and the verdict even when the student had hidden them, and keeps that.
     void unhide();
@@ -54,4 +58,5 @@ private:
     BalanceBars *m_bars = nullptr;
     BalanceMolecules *m_molecules = nullptr;
     QLabel *m_verdict = nullptr;
+    QLabel *m_hint = nullptr;
 };

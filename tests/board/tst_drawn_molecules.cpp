@@ -34,7 +34,7 @@ class DrawnMoleculesTest : public QObject {
 
 private slots:
     // The atoms the view draws (or stands for with "× n") on each side are the tally's, for
-    // whole numbers; a fraction counts as the part of a molecule it draws.
+    // whole numbers and fractions alike.
     void eachSideHoldsTheTalliedAtoms_data() {
         QTest::addColumn<QStringList>("symbols");
         QTest::addColumn<QList<double>>("numbers");
@@ -89,30 +89,22 @@ private slots:
                             .arg(compound.times);
         QCOMPARE(seen, drawn);
 
-        // The tally counts whole numbers; each fraction is weighed in by hand.
-        EquationTally::Coefficients whole{};
-        std::map<QString, double> extraLeft, extraRight;
-        double extraChargeLeft = 0, extraChargeRight = 0;
-        for (const SlotFormula &formula : read) {
-            const double number = typed[static_cast<std::size_t>(formula.slot)];
-            whole[static_cast<std::size_t>(formula.slot)] = static_cast<long long>(std::floor(number));
-            const double fraction = number - std::floor(number);
-            for (const auto &[element, count] : formula.formula.atoms())
-                (formula.onLeft() ? extraLeft : extraRight)[element] += fraction * count;
-            (formula.onLeft() ? extraChargeLeft : extraChargeRight) += fraction * formula.formula.charge();
-        }
-        const EquationTally tally(read, whole);
+        // The table's fractions are halves.
+        EquationTally::Numbers exact;
+        for (std::size_t slot = 0; slot < exact.size(); ++slot)
+            exact[slot] = Fraction(std::llround(typed[slot] * 2), 2);
+        const EquationTally tally(read, exact);
         QStringList elements, expected;
         for (const SideCounts &counts : tally.elements()) {
             elements << counts.element;
             expected << QStringLiteral("%1 %2 %3")
                             .arg(counts.element)
-                            .arg(counts.left + extraLeft[counts.element])
-                            .arg(counts.right + extraRight[counts.element]);
+                            .arg(counts.left.toDouble())
+                            .arg(counts.right.toDouble());
         }
         expected << QStringLiteral("charge %1 %2")
-                        .arg(tally.charge().left + extraChargeLeft)
-                        .arg(tally.charge().right + extraChargeRight);
+                        .arg(tally.charge().left.toDouble())
+                        .arg(tally.charge().right.toDouble());
         QCOMPARE(countsOf(left, right, elements), expected);
     }
 

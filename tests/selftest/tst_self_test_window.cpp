@@ -302,6 +302,9 @@ private slots:
         click("cmdWhy");
         QCOMPARE(BalanceSheetView::seen(m_window.get()), seen);
         QCOMPARE(QApplication::focusWidget(), BalanceSheetView::rows(m_window.get()));
+        // A test tests: it offers no hint, and its sheet never shows one.
+        QVERIFY(!m_window->findChild<QWidget *>("cmdHint"));
+        QVERIFY(!BalanceSheetView::hint(m_window.get())->isVisible());
         // The sheet is the check's: typing afterwards changes nothing on it.
         QTest::keyClicks(find<QLineEdit>("Text1(0)"), "7");
         QCOMPARE(BalanceSheetView::seen(m_window.get()), seen);

@@ -116,10 +116,11 @@ private slots:
         QVERIFY(judgement.tally());
         QStringList tallied;
         for (const SideCounts &counts : judgement.tally()->elements())
-            tallied << counts.element + QStringLiteral(" ") + counted(counts.left, counts.right);
+            tallied << counts.element + QStringLiteral(" ") +
+                           counted(counts.left.toDouble(), counts.right.toDouble());
         if (judgement.tally()->hasIons())
-            tallied << QStringLiteral(" ") +
-                           counted(judgement.tally()->charge().left, judgement.tally()->charge().right);
+            tallied << QStringLiteral(" ") + counted(judgement.tally()->charge().left.toDouble(),
+                                                     judgement.tally()->charge().right.toDouble());
 
         for (const char *view : {"Bars", "Molecules"}) {
             choose(view);
@@ -130,7 +131,8 @@ private slots:
         auto *molecules = m_sheet->findChild<BalanceMolecules *>();
         QStringList barred, drawn;
         for (const SideCounts &counts : bars->counts())
-            barred << counts.element + QStringLiteral(" ") + counted(counts.left, counts.right);
+            barred << counts.element + QStringLiteral(" ") +
+                          counted(counts.left.toDouble(), counts.right.toDouble());
         const std::map<QString, double> left = molecules->side(true).atoms();
         const std::map<QString, double> right = molecules->side(false).atoms();
         for (const SideCounts &counts : judgement.tally()->elements())
