@@ -21,16 +21,16 @@ public:
                    const QStringList &elements);
     void fitHeight(int height) override;
     const DrawnSide &side(bool left) const { return left ? m_left : m_right; }
-    double atomRadius() const { return m_radius; }
-
-    static constexpr double kLargestRadius = 14;
-    static constexpr double kSmallestRadius = 6;
 
 protected:
     void paintRow(QPainter &painter, const QListWidgetItem &row, const QRect &rect) const override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The atoms' radius in pixels; at the smallest a symbol of two letters still reads.
+    static constexpr double kLargestRadius = 14;
+    static constexpr double kSmallestRadius = 6;
+
     // Sets the rows' heights for atoms of `radius` in rows `width` wide; the height of them all.
     int layOut(double radius, double widening, int width);
 

@@ -223,4 +223,6 @@ void BalanceSheet::fitRows() {
     const int left = height() - m_toggle->height() - m_verdict->heightForWidth(width()) - hint - 3 * spacing;
     m_bars->fitHeight(left);
     m_molecules->fitHeight(left);
+    // At once, so that what shows next (a grab, the focus) finds the verdict under the counts.
+    layout()->activate();
 }

@@ -41,6 +41,8 @@ PaintedRows::PaintedRows(QWidget *parent, const QString &name, const QString &ac
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setUniformItemSizes(false);
+    // As high as the rows and no higher: the room below belongs to the verdict and the hint.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     QPalette colours = palette();
     colours.setColor(QPalette::Base, AtomColours::kBackground);
     setPalette(colours);
