@@ -33,8 +33,8 @@ std::vector<std::size_t> partOf(const MoleculeShape &molecule, const std::map<QS
 std::map<QString, double> DrawnCompound::atoms() const {
     std::map<QString, double> counts;
     if (!times.isEmpty()) {
-        for (const PlacedAtom &atom : molecule.atoms)
-            counts[atom.element] += coefficient;
+        for (const auto &[element, count] : atomsEach)
+            counts[element] += coefficient * count;
         return counts;
     }
     for (const PlacedAtom &atom : molecule.atoms)
@@ -69,8 +69,18 @@ double DrawnSide::charge() const {
 DrawnCompound DrawnMolecules::compound(const SlotFormula &formula, double coefficient) {
     DrawnCompound drawn;
     drawn.symbol = formula.symbol;
-    drawn.molecule = MoleculeLayout::shape(formula.symbol);
+    drawn.atomsEach = formula.formula.atoms();
     drawn.coefficient = coefficient;
+    int atoms = 0;
+    for (const auto &entry : drawn.atomsEach)
+        atoms += entry.second;
+    if (atoms > kMostAtomsLaidOut) {
+        drawn.molecule.charge = formula.formula.charge();
+        if (coefficient > 0)
+            drawn.times = QStringLiteral("\u00d7 %1").arg(coefficient);
+        return drawn;
+    }
+    drawn.molecule = MoleculeLayout::shape(formula.symbol);
     if (coefficient <= 0)
         return drawn;
     const double fraction = coefficient - std::floor(coefficient);

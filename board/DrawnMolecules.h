@@ -11,10 +11,13 @@
 
 // One compound of an equation as the molecule view draws it: as many molecules as its
 // coefficient; a coefficient too large to draw in full as a few molecules and "× 25"; a fraction
-// as whole molecules and a part of one when that part is whole atoms, else as "× 12.5".
+// as whole molecules and a part of one when that part is whole atoms, else as "× 12.5". A
+// molecule of more atoms than any picture could show is not laid out at all: its formula and
+// "× 2" stand for it.
 struct DrawnCompound {
     QString symbol;
     MoleculeShape molecule;
+    std::map<QString, int> atomsEach; // of one molecule, by element
     double coefficient = 0;
     int molecules = 0; // drawn in full
     // The atoms of the molecule (indexes into molecule.atoms) drawn as a part of one.
@@ -39,6 +42,7 @@ namespace DrawnMolecules {
 // At most this many molecules of a compound are drawn in full; past it a few and the multiplier.
 constexpr int kMostDrawn = 6;
 constexpr int kFewDrawn = 3;
+constexpr int kMostAtomsLaidOut = 1000;
 using Numbers = std::array<double, EquationRecord::kSlots>;
 
 DrawnCompound compound(const SlotFormula &formula, double coefficient);

@@ -66,6 +66,9 @@ private slots:
         QTest::newRow("half a molecule on the right")
             << QStringList{"H2O", "", "", "H2", "O2", ""} << QList<double>{1, 0, 0, 1, 0.5, 0}
             << QStringList{"1 0 ", "1 0 ", "0 1 "};
+        QTest::newRow("too many atoms to draw")
+            << QStringList{"(C500H998)2", "", "", "C", "H2", ""} << QList<double>{1, 0, 0, 1000, 999, 0}
+            << QStringList{"0 0 × 1", "3 0 × 1000", "3 0 × 999"};
         QTest::newRow("half a water")
             << QStringList{"H2O", "", "", "H2", "", ""} << QList<double>{1.5, 0, 0, 1, 0, 0}
             << QStringList{"1 0 × 1.5", "1 0 "};
