@@ -111,6 +111,9 @@ Measurements practice(BenchWindows &windows, const Runs &runs) {
     }
     views->setCurrentIndex(0);
     emit views->activated(0);
+    // The first press of Hint on the numbers typed: the next step of the method, worked out afresh.
+    figures << timed("Hint (ms)", runs.clicks, kKeystrokeLimit, showProblem,
+                     [&](int) { windows.click(kPractice, QStringLiteral("cmdHint")); });
     figures << timed("Show Answer (ms)", runs.clicks, kClickLimit, showProblem,
                      [&](int) { windows.click(kPractice, QStringLiteral("cmdDisplay2")); });
     windows.close(kPractice);

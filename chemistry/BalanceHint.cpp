@@ -24,10 +24,9 @@ QString capitalised(QString text) {
     return text;
 }
 
-QString listed(const QStringList &items) {
-    if (items.size() < 2)
-        return items.join(QString());
-    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
+// A charge as the sheet shows it: "+2", "-1", "0".
+QString chargeText(const Fraction &charge) {
+    return BalanceSheetText::countText(SideCounts(), charge);
 }
 
 QString atomsText(long long count) {
@@ -336,19 +335,16 @@ BalanceHint Method::byElement(const QString &element, int slot, const Fraction &
 BalanceHint Method::byCharge(int slot, const Fraction &scale, const std::vector<int> &kept) const {
     const EquationTally before(m_formulas, keptNumbers(scale, kept));
     const SideCounts &charge = before.charge();
-    const SideCounts chargeRow{QString(), {}, {}};
     const QString look =
         QStringLiteral(
             "%1 alone cannot decide this number, so look at the charge: the left has %2 and the right "
             "has %3 so far. Each %4 on the %5 brings %6.")
-            .arg(capitalised(Elements::name(elementsAsWritten(slot).value(0))),
-                 BalanceSheetText::countText(chargeRow, charge.left),
-                 BalanceSheetText::countText(chargeRow, charge.right), compound(slot), sideName(slot),
-                 BalanceSheetText::countText(chargeRow, Fraction(formulaOf(slot).formula.charge())));
+            .arg(capitalised(Elements::name(elementsAsWritten(slot).value(0))), chargeText(charge.left),
+                 chargeText(charge.right), compound(slot), sideName(slot),
+                 chargeText(Fraction(formulaOf(slot).formula.charge())));
     const Fraction total = slot < 3 ? charge.right : charge.left;
     return setting(BalanceHint::Step::Charge, slot, wanted(scale, slot), look,
-                   QStringLiteral("then the charge is %1 on both sides")
-                       .arg(BalanceSheetText::countText(chargeRow, total)));
+                   QStringLiteral("then the charge is %1 on both sides").arg(chargeText(total)));
 }
 
 // No element stands in just one compound still to number: name the element with the fewest
@@ -381,16 +377,14 @@ BalanceHint Method::together(const std::vector<int> &open, const Fraction &scale
     const QString name = element.isEmpty() ? QStringLiteral("every element") : Elements::name(element);
     QString look =
         QStringLiteral("%1 stands in %2, which %3 still need a number, so no one count decides them.")
-            .arg(capitalised(name), listed(compounds),
+            .arg(capitalised(name), BalanceSheetText::listed(compounds),
                  compounds.size() == 2 ? QStringLiteral("both") : QStringLiteral("all"));
     const bool chargeOpen =
         std::any_of(open.begin(), open.end(), [this](int at) { return formulaOf(at).formula.charge() != 0; });
     if (chargeOpen) {
         const EquationTally before(m_formulas, keptNumbers(scale, kept));
-        const SideCounts chargeRow{QString(), {}, {}};
         look += QStringLiteral(" The charge decides: the left has %1 and the right has %2 so far.")
-                    .arg(BalanceSheetText::countText(chargeRow, before.charge().left),
-                         BalanceSheetText::countText(chargeRow, before.charge().right));
+                    .arg(chargeText(before.charge().left), chargeText(before.charge().right));
         // An element that changes its charge between the two: the electrons it gives or takes.
         if (sharing.size() == 2 && !element.isEmpty() && atomsOf(sharing[0], element) == 1 &&
             atomsOf(sharing[1], element) == 1 && (sharing[0] < 3) != (sharing[1] < 3)) {

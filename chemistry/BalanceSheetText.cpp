@@ -6,13 +6,6 @@
 
 namespace {
 
-// "oxygen", "oxygen and the charge", "carbon, oxygen and the charge".
-QString listed(const QStringList &items) {
-    if (items.size() < 2)
-        return items.join(QString());
-    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
-}
-
 QString notBalanced(const EquationTally &tally) {
     QStringList differing;
     for (const SideCounts &counts : tally.elements())
@@ -21,7 +14,8 @@ QString notBalanced(const EquationTally &tally) {
     if (!tally.charge().balanced())
         differing << QStringLiteral("the charge");
     return QStringLiteral("Not balanced: %1 %2 not the same on both sides.")
-        .arg(listed(differing), differing.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+        .arg(BalanceSheetText::listed(differing),
+             differing.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"));
 }
 
 // An element with no atoms on either side: its boxes are still empty. (The charge may rightly be
@@ -31,6 +25,12 @@ bool nothingTypedYet(const SideCounts &counts) {
 }
 
 } // namespace
+
+QString BalanceSheetText::listed(const QStringList &items) {
+    if (items.size() < 2)
+        return items.join(QString());
+    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
+}
 
 QString BalanceSheetText::rowName(const SideCounts &counts) {
     if (counts.element.isEmpty())

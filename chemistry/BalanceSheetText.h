@@ -7,6 +7,8 @@
 
 // The words of the balance sheet, plain enough for a student of fourteen.
 namespace BalanceSheetText {
+// "oxygen", "oxygen and the charge", "carbon, oxygen and the charge".
+QString listed(const QStringList &items);
 // "oxygen" for an element's row, "charge" for the charge's.
 QString rowName(const SideCounts &counts);
 // The row's first column: "oxygen (O)", "charge".
