@@ -1,6 +1,7 @@
 #include "widgets/BalanceBars.h"
 
 #include "board/AtomColours.h"
+#include "chemistry/AnswerJudgement.h"
 #include "chemistry/BalanceSheetText.h"
 
 #include <QPainter>
@@ -19,11 +20,14 @@ QString caption(const SideCounts &counts) {
 BalanceBars::BalanceBars(QWidget *parent)
     : PaintedRows(parent, QStringLiteral("lstBalanceBars"), tr("Balance bars")) {}
 
-void BalanceBars::showTally(const EquationTally &tally) {
+void BalanceBars::showJudgement(const AnswerJudgement &judgement) {
     clear();
-    m_counts = QList<SideCounts>(tally.elements().begin(), tally.elements().end());
-    if (tally.hasIons())
-        m_counts.append(tally.charge());
+    m_counts.clear();
+    if (const std::optional<EquationTally> &tally = judgement.tally()) {
+        m_counts = QList<SideCounts>(tally->elements().begin(), tally->elements().end());
+        if (tally->hasIons())
+            m_counts.append(tally->charge());
+    }
     m_scale = 1;
     m_captionWidth = 0;
     for (const SideCounts &counts : m_counts) {

@@ -12,7 +12,7 @@ class BalanceBars : public PaintedRows {
 public:
     explicit BalanceBars(QWidget *parent);
 
-    void showTally(const EquationTally &tally);
+    void showJudgement(const AnswerJudgement &judgement) override;
     void fitHeight(int height) override;
     // The counts behind the rows, in their order (the charge's element is empty).
     const QList<SideCounts> &counts() const { return m_counts; }

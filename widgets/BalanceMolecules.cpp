@@ -1,6 +1,7 @@
 #include "widgets/BalanceMolecules.h"
 
 #include "board/AtomColours.h"
+#include "chemistry/AnswerJudgement.h"
 #include "chemistry/Elements.h"
 
 #include <QPainter>
@@ -217,11 +218,18 @@ void drawCompound(QPainter &painter, const DrawnCompound &compound, const QRectF
 BalanceMolecules::BalanceMolecules(QWidget *parent)
     : PaintedRows(parent, QStringLiteral("lstBalanceMolecules"), tr("Balance molecules")) {}
 
-void BalanceMolecules::showSides(const std::vector<SlotFormula> &formulas,
-                                 const DrawnMolecules::Numbers &numbers, const QStringList &elements) {
+void BalanceMolecules::showJudgement(const AnswerJudgement &judgement) {
     clear();
-    m_left = DrawnMolecules::side(formulas, numbers, true);
-    m_right = DrawnMolecules::side(formulas, numbers, false);
+    // A screen reader names the counts in the tally's order.
+    QStringList elements;
+    if (const std::optional<EquationTally> &tally = judgement.tally())
+        for (const SideCounts &counts : tally->elements())
+            elements << counts.element;
+    DrawnMolecules::Numbers numbers{};
+    std::transform(judgement.counted().begin(), judgement.counted().end(), numbers.begin(),
+                   [](const Fraction &number) { return number.toDouble(); });
+    m_left = DrawnMolecules::side(judgement.formulas(), numbers, true);
+    m_right = DrawnMolecules::side(judgement.formulas(), numbers, false);
     addRow(sentence(m_left, true, elements), 0)->setData(Qt::UserRole, true);
     addRow(sentence(m_right, false, elements), 0)->setData(Qt::UserRole, false);
 }

@@ -15,10 +15,7 @@ class BalanceMolecules : public PaintedRows {
 public:
     explicit BalanceMolecules(QWidget *parent);
 
-    // `elements`: the order in which a screen reader names the counts (the tally's). The rows take
-    // their heights at the next fitHeight().
-    void showSides(const std::vector<SlotFormula> &formulas, const DrawnMolecules::Numbers &numbers,
-                   const QStringList &elements);
+    void showJudgement(const AnswerJudgement &judgement) override;
     void fitHeight(int height) override;
     const DrawnSide &side(bool left) const { return left ? m_left : m_right; }
 

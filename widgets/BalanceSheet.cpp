@@ -147,19 +147,11 @@ void BalanceSheet::fillView() {
         }
         break;
     case BalanceSheetSettings::View::Bars:
-        m_bars->showTally(tally ? *tally : EquationTally({}, EquationTally::Numbers{}));
+        m_bars->showJudgement(*m_judgement);
         break;
-    case BalanceSheetSettings::View::Molecules: {
-        QStringList elements;
-        if (tally)
-            for (const SideCounts &counts : tally->elements())
-                elements << counts.element;
-        DrawnMolecules::Numbers numbers{};
-        std::transform(m_judgement->counted().begin(), m_judgement->counted().end(), numbers.begin(),
-                       [](const Fraction &number) { return number.toDouble(); });
-        m_molecules->showSides(m_judgement->formulas(), numbers, elements);
+    case BalanceSheetSettings::View::Molecules:
+        m_molecules->showJudgement(*m_judgement);
         break;
-    }
     }
     fitRows();
 }

@@ -2,6 +2,7 @@
 
 #include "board/AtomColours.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -51,6 +52,17 @@ PaintedRows::PaintedRows(QWidget *parent, const QString &name, const QString &ac
 void PaintedRows::fitHeight(int height) {
     setMaximumHeight(std::min(height, contentHeight()));
     updateGeometry();
+}
+
+void PaintedRows::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        emit largerViewAsked();
+    else
+        QListWidget::keyPressEvent(event);
+}
+
+void PaintedRows::mouseDoubleClickEvent(QMouseEvent *) {
+    emit largerViewAsked();
 }
 
 QSize PaintedRows::sizeHint() const {
