@@ -215,8 +215,9 @@ void drawCompound(QPainter &painter, const DrawnCompound &compound, const QRectF
 
 } // namespace
 
-BalanceMolecules::BalanceMolecules(QWidget *parent)
-    : PaintedRows(parent, QStringLiteral("lstBalanceMolecules"), tr("Balance molecules")) {}
+BalanceMolecules::BalanceMolecules(QWidget *parent, double largestRadius)
+    : PaintedRows(parent, QStringLiteral("lstBalanceMolecules"), tr("Balance molecules")),
+      m_largestRadius(largestRadius), m_radius(largestRadius) {}
 
 void BalanceMolecules::showJudgement(const AnswerJudgement &judgement) {
     clear();
@@ -240,7 +241,7 @@ void BalanceMolecules::fitHeight(int height) {
     const int inner = width() - 2 * frameWidth();
     // The largest atoms with which both sides fit, in steps of a pixel; at each size the blocks
     // of molecules may grow wider to save lines. What fits nowhere scrolls, at the smallest size.
-    for (m_radius = kLargestRadius; m_radius >= kSmallestRadius; m_radius -= 1)
+    for (m_radius = m_largestRadius; m_radius >= kSmallestRadius; m_radius -= 1)
         for (double widening : {1.0, 2.0, 4.0}) {
             m_widening = widening;
             if (layOut(m_radius, m_widening, inner) <= height)

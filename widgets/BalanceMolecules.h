@@ -13,7 +13,8 @@ class BalanceMolecules : public PaintedRows {
     Q_OBJECT
 
 public:
-    explicit BalanceMolecules(QWidget *parent);
+    // Atoms are drawn at most `largestRadius` pixels, or the sheet's size when not given.
+    explicit BalanceMolecules(QWidget *parent, double largestRadius = kSheetRadius);
 
     void showJudgement(const AnswerJudgement &judgement) override;
     void fitHeight(int height) override;
@@ -24,8 +25,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // The atoms' radius in pixels; at the smallest a symbol of two letters still reads.
-    static constexpr double kLargestRadius = 14;
+    // The atoms' radius in pixels: the largest in the sheet, and the smallest at which a symbol
+    // of two letters still reads.
+    static constexpr double kSheetRadius = 14;
     static constexpr double kSmallestRadius = 6;
 
     // Sets the rows' heights for atoms of `radius` in rows `width` wide; the height of them all.
@@ -33,7 +35,8 @@ private:
 
     DrawnSide m_left;
     DrawnSide m_right;
-    double m_radius = kLargestRadius;
+    double m_largestRadius = kSheetRadius;
+    double m_radius = kSheetRadius;
     double m_widening = 1;
     int m_heightAllowed = 0;
     int m_fittedWidth = -1;

@@ -4,6 +4,7 @@
 #include "widgets/BalanceBars.h"
 #include "widgets/BalanceMolecules.h"
 #include "widgets/Controls.h"
+#include "widgets/LargerBalanceView.h"
 #include "widgets/Twips.h"
 
 #include <QComboBox>
@@ -58,6 +59,8 @@ BalanceSheet::BalanceSheet(QWidget *parent, const QRect &twips) : QWidget(parent
     connect(m_chooser, &QComboBox::activated, this, [this](int index) {
         m_settings.setView(static_cast<BalanceSheetSettings::View>(index));
         setContentHidden(false);
+        if (m_larger)
+            m_larger->close();
         fillView();
     });
 
@@ -92,6 +95,11 @@ BalanceSheet::BalanceSheet(QWidget *parent, const QRect &twips) : QWidget(parent
     m_bars = new BalanceBars(this);
     m_bars->setFont(Twips::font(kSansSerif, 9.75));
     m_molecules = new BalanceMolecules(this);
+    for (PaintedRows *pictures :
+         {static_cast<PaintedRows *>(m_bars), static_cast<PaintedRows *>(m_molecules)}) {
+        pictures->setToolTip(tr("Enter or a double click opens a larger view"));
+        connect(pictures, &PaintedRows::largerViewAsked, this, &BalanceSheet::openLargerView);
+    }
 
     m_hint = new QLabel(this);
     m_hint->setObjectName(QStringLiteral("lblBalanceHint"));
@@ -153,7 +161,17 @@ void BalanceSheet::fillView() {
         m_molecules->showJudgement(*m_judgement);
         break;
     }
+    if (m_larger)
+        m_larger->follow(*m_judgement);
     fitRows();
+}
+
+void BalanceSheet::openLargerView() {
+    if (!m_judgement)
+        return;
+    if (!m_larger)
+        m_larger = new LargerBalanceView(this);
+    m_larger->open(m_settings.view(), *m_judgement);
 }
 
 void BalanceSheet::showHint(const QString &hint) {
@@ -170,6 +188,8 @@ void BalanceSheet::clearHint() {
 
 void BalanceSheet::clear() {
     hide();
+    if (m_larger)
+        m_larger->close();
     m_judgement.reset();
     m_rows->clear();
     m_bars->clear();

@@ -10,6 +10,7 @@
 
 class BalanceBars;
 class BalanceMolecules;
+class LargerBalanceView;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -45,8 +46,9 @@ private:
     // The three views of the counts, in the chooser's order.
     QList<QWidget *> shownViews() const;
     void setContentHidden(bool hidden);
-    // Puts the judgement shown into the chosen view.
+    // Puts the judgement shown into the chosen view, and into the larger view while it is open.
     void fillView();
+    void openLargerView();
     // The view is as high as its rows, within what the panel leaves it.
     void fitRows();
 
@@ -57,6 +59,7 @@ private:
     QTreeWidget *m_rows = nullptr;
     BalanceBars *m_bars = nullptr;
     BalanceMolecules *m_molecules = nullptr;
+    LargerBalanceView *m_larger = nullptr; // made when first asked for
     QLabel *m_verdict = nullptr;
     QLabel *m_hint = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "widgets/BalanceBars.h"
 #include "widgets/BalanceMolecules.h"
 #include "widgets/BalanceSheet.h"
+#include "widgets/PaintedRows.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -194,6 +195,45 @@ private slots:
         m_sheet->showJudgement(AnswerJudgement::judge(typed({"2"}), equation({"2 H2", "1 O2", "", "2 H2O"})));
         QCOMPARE(m_sheet->shownView()->objectName(), QStringLiteral("lstBalanceRows"));
         QCOMPARE(chooser()->currentText(), QStringLiteral("Numbers"));
+    }
+
+    // Enter on the bars or the molecules opens them larger beside the board; the larger view
+    // follows the sheet's counts until Escape closes it, and goes with the problem.
+    void theLargerViewFollowsTheSheet_data() {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("larger");
+        QTest::newRow("bars") << "Bars"
+                              << "lstLargerBalanceBars";
+        QTest::newRow("molecules") << "Molecules"
+                                   << "lstLargerBalanceMolecules";
+    }
+    void theLargerViewFollowsTheSheet() {
+        QFETCH(QString, view);
+        QFETCH(QString, larger);
+        const EquationRecord water = equation({"2 H2", "1 O2", "", "2 H2O"});
+        choose(view);
+        m_sheet->showJudgement(AnswerJudgement::judge(typed({"2", "1", "", "1"}), water));
+        QVERIFY(!m_sheet->findChild<QWidget *>("frmLargerBalanceView"));
+        m_sheet->shownView()->setFocus();
+        QTest::keyClick(m_sheet->shownView(), Qt::Key_Return);
+        auto *window = m_sheet->findChild<QWidget *>("frmLargerBalanceView");
+        QVERIFY(window && window->isVisible() && window->isWindow());
+        auto *rows = window->findChild<PaintedRows *>(larger);
+        QVERIFY(rows->isVisible());
+        QCOMPARE(heard(rows), heard(m_sheet->shownView()));
+        QVERIFY(rows->height() > m_sheet->shownView()->height());
+
+        m_sheet->showJudgement(AnswerJudgement::judge(typed({"2", "1", "", "2"}), water));
+        QCOMPARE(heard(rows), heard(m_sheet->shownView()));
+        QTest::keyClick(rows, Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+        m_sheet->showJudgement(AnswerJudgement::judge(typed({"2"}), water));
+        QVERIFY(!window->isVisible());
+
+        QTest::mouseDClick(qobject_cast<PaintedRows *>(m_sheet->shownView())->viewport(), Qt::LeftButton);
+        QVERIFY(window->isVisible());
+        m_sheet->clear();
+        QVERIFY(!window->isVisible());
     }
 
     // The arrow keys move through the bars and the sides as through the sheet's rows.
