@@ -132,6 +132,8 @@ private:
     Fraction startScale() const;
     Numbers keptNumbers(const Fraction &scale, const std::vector<int> &kept) const;
 
+    QString electrons(int from, int to) const;
+
     BalanceHint setting(BalanceHint::Step step, int slot, const Fraction &value, const QString &look,
                         const QString &after) const;
     BalanceHint start(const Fraction &scale, bool again) const;
@@ -257,6 +259,19 @@ Numbers Method::keptNumbers(const Fraction &scale, const std::vector<int> &kept)
     return numbers;
 }
 
+// " Each Fe^2+ that becomes Fe^3+ gives away 1 electron.": for two compounds, one on each side,
+// of one element only and as many atoms of it, whose charges differ; empty for any others.
+QString Method::electrons(int from, int to) const {
+    const ChemicalFormula &before = formulaOf(from).formula, &after = formulaOf(to).formula;
+    if (before.atoms().size() != 1 || before.atoms() != after.atoms() || before.charge() == after.charge())
+        return QString();
+    const int change = after.charge() - before.charge();
+    return QStringLiteral(" Each %1 that becomes %2 %3 %4 %5.")
+        .arg(symbol(from), symbol(to), change > 0 ? QStringLiteral("gives away") : QStringLiteral("takes"))
+        .arg(std::abs(change))
+        .arg(std::abs(change) == 1 ? QStringLiteral("electron") : QStringLiteral("electrons"));
+}
+
 BalanceHint Method::setting(BalanceHint::Step step, int slot, const Fraction &value, const QString &look,
                             const QString &after) const {
     BalanceHint hint;
@@ -335,13 +350,23 @@ BalanceHint Method::byElement(const QString &element, int slot, const Fraction &
 BalanceHint Method::byCharge(int slot, const Fraction &scale, const std::vector<int> &kept) const {
     const EquationTally before(m_formulas, keptNumbers(scale, kept));
     const SideCounts &charge = before.charge();
-    const QString look =
+    QString look =
         QStringLiteral(
             "%1 alone cannot decide this number, so look at the charge: the left has %2 and the right "
             "has %3 so far. Each %4 on the %5 brings %6.")
             .arg(capitalised(Elements::name(elementsAsWritten(slot).value(0))), chargeText(charge.left),
                  chargeText(charge.right), compound(slot), sideName(slot),
                  chargeText(Fraction(formulaOf(slot).formula.charge())));
+    // The electrons a class would count: those of the ions already numbered, then this one's.
+    QString given, taken;
+    for (const SlotFormula &from : m_formulas)
+        for (const SlotFormula &to : m_formulas) {
+            const bool numbered = std::find(kept.begin(), kept.end(), from.slot) != kept.end() &&
+                                  std::find(kept.begin(), kept.end(), to.slot) != kept.end();
+            if (from.onLeft() && !to.onLeft() && (numbered || from.slot == slot || to.slot == slot))
+                (numbered ? given : taken) += electrons(from.slot, to.slot);
+        }
+    look += given + taken;
     const Fraction total = slot < 3 ? charge.right : charge.left;
     return setting(BalanceHint::Step::Charge, slot, wanted(scale, slot), look,
                    QStringLiteral("then the charge is %1 on both sides").arg(chargeText(total)));
@@ -376,28 +401,17 @@ BalanceHint Method::together(const std::vector<int> &open, const Fraction &scale
         compounds << symbol(candidate);
     const QString name = element.isEmpty() ? QStringLiteral("every element") : Elements::name(element);
     QString look =
-        QStringLiteral("%1 stands in %2, which %3 still need a number, so no one count decides them.")
+        QStringLiteral("%1 stands in %2, which %3 still need a number, so %4 alone cannot decide them.")
             .arg(capitalised(name), BalanceSheetText::listed(compounds),
-                 compounds.size() == 2 ? QStringLiteral("both") : QStringLiteral("all"));
+                 compounds.size() == 2 ? QStringLiteral("both") : QStringLiteral("all"), name);
     const bool chargeOpen =
         std::any_of(open.begin(), open.end(), [this](int at) { return formulaOf(at).formula.charge() != 0; });
     if (chargeOpen) {
         const EquationTally before(m_formulas, keptNumbers(scale, kept));
         look += QStringLiteral(" The charge decides: the left has %1 and the right has %2 so far.")
                     .arg(chargeText(before.charge().left), chargeText(before.charge().right));
-        // An element that changes its charge between the two: the electrons it gives or takes.
-        if (sharing.size() == 2 && !element.isEmpty() && atomsOf(sharing[0], element) == 1 &&
-            atomsOf(sharing[1], element) == 1 && (sharing[0] < 3) != (sharing[1] < 3)) {
-            const int from = std::min(sharing[0], sharing[1]), to = std::max(sharing[0], sharing[1]);
-            const int change = formulaOf(to).formula.charge() - formulaOf(from).formula.charge();
-            if (change != 0)
-                look += QStringLiteral(" Each %1 that becomes %2 %3 %4 %5.")
-                            .arg(symbol(from), symbol(to),
-                                 change > 0 ? QStringLiteral("gives away") : QStringLiteral("takes"),
-                                 QString::number(std::abs(change)),
-                                 std::abs(change) == 1 ? QStringLiteral("electron")
-                                                       : QStringLiteral("electrons"));
-        }
+        if (sharing.size() == 2)
+            look += electrons(std::min(sharing[0], sharing[1]), std::max(sharing[0], sharing[1]));
     } else {
         look += QStringLiteral(" Begin with %1; the others follow from it.").arg(compound(slot));
     }

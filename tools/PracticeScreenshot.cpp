@@ -1,9 +1,10 @@
 // Renders the screenshots of the Practice window: by default the metainfo's, on the combustion of
 // ethane with the student's coefficients typed and the answer shown above them; with
 // "balance-sheet" the README's, with coefficients that do not balance and the sheet saying why;
-// with "hint-start", "hint-single", "hint-free", "hint-fraction" or "hint-charge" a hint at that
-// kind of step of the method; with "water", "glucose", "redox" or "hydrate" the balance sheet of
-// that equation. A last argument, Numbers, Bars or Molecules, shows the sheet's counts so.
+// with "hint-start", "hint-single", "hint-free", "hint-fraction", "hint-charge" or
+// "hint-electrons" a hint at that kind of step of the method; with "water", "glucose", "redox" or
+// "hydrate" the balance sheet of that equation. A last argument, Numbers, Bars or Molecules,
+// shows the sheet's counts so.
 // render_practice_screenshot <application-folder> <output.png> [balance-sheet | hint-... [<view>]]
 #include "app/Application.h"
 #include "platform/ProgramInfo.h"
@@ -38,6 +39,7 @@ const QMap<QByteArray, Scene> &scenes() {
         {"hint-free", {"Option5", "C7  octane + oxygen", {"1", "", "", "8", "9"}, 1}},
         {"hint-fraction", {"Option5", "C7  octane + oxygen", {"1", "12.5", "", "8", "9"}, 2}},
         {"hint-charge", {"Option4", "I8  copper + silver ion", {"1", "", "", "1"}, 1}},
+        {"hint-electrons", {"Option4", "I13  permanganate ion", {"1", "", "8", "1", "", "4"}, 1}},
         {"water", {"Option1", "S1  hydrogen + oxygen", {"2", "1", "", "1"}}},
         {"glucose", {"Option5", "C13  glucose + oxygen", {"1", "6", "", "6", "6"}}},
         {"redox", {"Option4", "I13  permanganate ion + iron(II) ion", {"1", "5", "8", "1", "5", "4"}}},

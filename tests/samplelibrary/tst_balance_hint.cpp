@@ -94,18 +94,20 @@ QList<std::pair<QString, TypedCoefficients>> wrongStarts(const EquationRecord &r
     return starts;
 }
 
-// Balanced equations of made-up compounds: two to four elements over three to six compounds,
+// Balanced equations of made-up compounds: up to five elements over three to six compounds,
 // some of them ions or elements on their own, kept when they have exactly one balance that
 // needs no number above 999.
 QList<EquationRecord> generatedEquations(int count, QRandomGenerator &random) {
     static const QStringList elements{"H", "C", "N", "O", "Na", "S", "Cl", "Fe", "Cu", "Mn"};
     QList<EquationRecord> made;
+    // As many of three, four, five and six compounds.
+    std::array<int, 7> ofSize{};
     while (made.size() < count) {
         const int left = random.bounded(1, 4), right = random.bounded(1, 4);
-        if (left + right < 3)
+        if (left + right < 3 || ofSize[std::size_t(left + right)] >= count / 4)
             continue;
         const bool ions = random.bounded(4) == 0;
-        const int elementCount = std::clamp(left + right - (ions ? 2 : 1), 1, 4);
+        const int elementCount = std::clamp(left + right - (ions ? 2 : 1), 1, 5);
         QStringList chosen;
         while (chosen.size() < elementCount) {
             const QString element = elements[random.bounded(elements.size())];
@@ -152,6 +154,7 @@ QList<EquationRecord> generatedEquations(int count, QRandomGenerator &random) {
         for (int slot = 0; slot < EquationRecord::kSlots; ++slot)
             record.coefficient[std::size_t(slot)] = double((*balance)[std::size_t(slot)]);
         made.append(record);
+        ++ofSize[std::size_t(left + right)];
     }
     return made;
 }
@@ -244,14 +247,22 @@ private slots:
         QTest::newRow("charge")
             << silver << silverNames << QStringList{"1", "", "", "1", "", ""} << int(S::Charge)
             << "Silver alone cannot decide this number, so look at the charge: the left has 0 and the right "
-               "has +2 so far. Each silver ion (Ag^+) on the left brings +1."
+               "has +2 so far. Each silver ion (Ag^+) on the left brings +1. Each Cu that becomes Cu^2+ "
+               "gives away 2 electrons. Each Ag^+ that becomes Ag takes 1 electron."
             << "Put 2 in front of Ag^+: then the charge is +2 on both sides.";
         QTest::newRow("charge: electrons given")
             << iron << none << QStringList{"1", "", "8", "1", "", "4"} << int(S::Charge)
-            << "Iron stands in Fe^2+ and Fe^3+, which both still need a number, so no one count decides "
-               "them. The charge decides: the left has +7 and the right has +2 so far. Each Fe^2+ that "
+            << "Iron stands in Fe^2+ and Fe^3+, which both still need a number, so iron alone cannot "
+               "decide them. The charge decides: the left has +7 and the right has +2 so far. Each Fe^2+ "
+               "that "
                "becomes Fe^3+ gives away 1 electron."
             << "Put 5 in front of Fe^2+.";
+        QTest::newRow("two compounds share the last element")
+            << QStringList{"2 MnO4^-", "5 H2O2", "6 H^+", "2 Mn^2+", "5 O2", "8 H2O"} << none
+            << QStringList{"1", "", "3", "1", "", ""} << int(S::Together)
+            << "Hydrogen stands in H2O2 and H2O, which both still need a number, so hydrogen alone cannot "
+               "decide them. Begin with H2O2; the others follow from it."
+            << "Put 2.5 in front of H2O2. A fraction is fine for now; you will clear it at the end.";
         QTest::newRow("a box with no number")
             << octane << octaneNames << QStringList{"1", "two", "", "8", "9", ""} << int(S::FixBox)
             << "“two” is no number. The box in front of oxygen (O2) needs a number."
