@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QResizeEvent>
+#include <QStaticText>
 
 namespace {
 
@@ -70,28 +71,55 @@ struct Piece {
     QRectF rect;
 };
 
-struct Measures {
+QFont sized(const QFont &font, int pixels, bool bold) {
+    QFont sized = font;
+    sized.setPixelSize(pixels);
+    sized.setBold(bold);
+    return sized;
+}
+
+} // namespace
+
+// The sizes of one drawing. Texts are measured and laid out once for all the tries at one size:
+// redrawing at every keystroke measures the same few texts many times over.
+struct BalanceMolecules::Measures {
+    Measures(const QFont &font, double atomRadius)
+        : radius(atomRadius), atomFont(sized(font, std::max(7, qRound(atomRadius * 1.05)), true)),
+          labelFont(sized(font, std::max(10, qRound(atomRadius * 1.1)), false)), label(labelFont) {}
+
     double radius;
-    double widening; // how much wider than square the blocks of molecules are
+    double widening = 1; // how much wider than square the blocks of molecules are
     QFont atomFont;
     QFont labelFont;
     QFontMetricsF label;
+
     double gap() const { return radius / 2; }
+    double width(const QString &text) const {
+        auto found = m_widths.find(text);
+        if (found == m_widths.end())
+            found = m_widths.insert(text, label.horizontalAdvance(text));
+        return *found;
+    }
+    // An element's symbol in the atoms' font.
+    const QStaticText &symbol(const QString &element) const {
+        auto found = m_symbols.find(element);
+        if (found == m_symbols.end()) {
+            found = m_symbols.insert(element, QStaticText(element));
+            found->prepare(QTransform(), atomFont);
+        }
+        return *found;
+    }
+
+private:
+    mutable QHash<QString, double> m_widths;
+    mutable QHash<QString, QStaticText> m_symbols;
 };
 
-Measures measures(const QFont &font, double radius, double widening) {
-    QFont atomFont = font;
-    atomFont.setBold(true);
-    atomFont.setPixelSize(std::max(7, qRound(radius * 1.05)));
-    QFont labelFont = font;
-    labelFont.setPixelSize(std::max(10, qRound(radius * 1.1)));
-    return {radius, widening, atomFont, labelFont, QFontMetricsF(labelFont)};
-}
+namespace {
+using Measures = BalanceMolecules::Measures;
 
 double chargeWidth(const DrawnCompound &compound, const Measures &m) {
-    return compound.molecule.charge == 0
-               ? 0
-               : m.label.horizontalAdvance(chargeText(compound.molecule.charge)) + 1;
+    return compound.molecule.charge == 0 ? 0 : m.width(chargeText(compound.molecule.charge)) + 1;
 }
 
 // Molecules drawn, including a part of one and the dashed outline that stands for none.
@@ -119,8 +147,8 @@ QSizeF compoundSize(const DrawnCompound &compound, const Measures &m) {
     const QSizeF cell = cellSize(compound, m);
     double width = columns * cell.width() - m.gap();
     if (!compound.times.isEmpty())
-        width += m.gap() + m.label.horizontalAdvance(compound.times);
-    width = std::max(width, m.label.horizontalAdvance(bookFormula(compound.symbol)));
+        width += m.gap() + m.width(compound.times);
+    width = std::max(width, m.width(bookFormula(compound.symbol)));
     return {width, rows * cell.height() - m.gap() + m.label.height()};
 }
 
@@ -147,8 +175,8 @@ double flowPieces(std::vector<Piece> &pieces, const DrawnSide &side, bool arrow,
     };
     for (std::size_t at = 0; at < pieces.size(); ++at) {
         Piece &piece = pieces[at];
-        const QSizeF size = piece.compound ? compoundSize(*piece.compound, m)
-                                           : QSizeF(m.label.horizontalAdvance(piece.text), m.label.height());
+        const QSizeF size =
+            piece.compound ? compoundSize(*piece.compound, m) : QSizeF(m.width(piece.text), m.label.height());
         // "+" never begins a line; it stays at the end of the line before.
         if (x > 0 && x + size.width() > width && piece.compound)
             endLine(at);
@@ -176,8 +204,8 @@ void drawAtom(QPainter &painter, const PlacedAtom &atom, const QPointF &origin, 
     painter.drawEllipse(centre, radius, radius);
     painter.setPen(AtomColours::textOn(fill));
     painter.setFont(m.atomFont);
-    painter.drawText(QRectF(centre - QPointF(m.radius, m.radius), QSizeF(2 * m.radius, 2 * m.radius)),
-                     Qt::AlignCenter, atom.element);
+    const QStaticText &symbol = m.symbol(atom.element);
+    painter.drawStaticText(centre - QPointF(symbol.size().width(), symbol.size().height()) / 2, symbol);
 }
 
 void drawCompound(QPainter &painter, const DrawnCompound &compound, const QRectF &rect, const Measures &m) {
@@ -241,14 +269,18 @@ void BalanceMolecules::fitHeight(int height) {
     const int inner = width() - 2 * frameWidth();
     // The largest atoms with which both sides fit, in steps of a pixel; at each size the blocks
     // of molecules may grow wider to save lines. What fits nowhere scrolls, at the smallest size.
-    for (m_radius = m_largestRadius; m_radius >= kSmallestRadius; m_radius -= 1)
+    for (m_radius = m_largestRadius; m_radius >= kSmallestRadius; m_radius -= 1) {
+        Measures m(font(), m_radius);
         for (double widening : {1.0, 2.0, 4.0}) {
-            m_widening = widening;
-            if (layOut(m_radius, m_widening, inner) <= height)
+            m_widening = m.widening = widening;
+            if (layOut(m, inner) <= height)
                 return PaintedRows::fitHeight(height);
         }
+    }
     m_radius = kSmallestRadius;
-    layOut(m_radius, m_widening, inner - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
+    Measures m(font(), m_radius);
+    m.widening = m_widening;
+    layOut(m, inner - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
     PaintedRows::fitHeight(height);
 }
 
@@ -259,8 +291,7 @@ void BalanceMolecules::resizeEvent(QResizeEvent *event) {
         fitHeight(m_heightAllowed);
 }
 
-int BalanceMolecules::layOut(double radius, double widening, int width) {
-    const Measures m = measures(font(), radius, widening);
+int BalanceMolecules::layOut(const Measures &m, int width) {
     std::vector<Piece> pieces;
     for (int at = 0; at < count(); ++at) {
         const bool left = item(at)->data(Qt::UserRole).toBool();
@@ -272,7 +303,8 @@ int BalanceMolecules::layOut(double radius, double widening, int width) {
 
 void BalanceMolecules::paintRow(QPainter &painter, const QListWidgetItem &row, const QRect &rect) const {
     const bool left = row.data(Qt::UserRole).toBool();
-    const Measures m = measures(font(), m_radius, m_widening);
+    Measures m(font(), m_radius);
+    m.widening = m_widening;
     std::vector<Piece> pieces;
     flowPieces(pieces, side(left), !left, m, rect.width() - 2 * kPadding);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -20,6 +20,9 @@ public:
     void fitHeight(int height) override;
     const DrawnSide &side(bool left) const { return left ? m_left : m_right; }
 
+    // The sizes of one drawing, defined where the drawing is.
+    struct Measures;
+
 protected:
     void paintRow(QPainter &painter, const QListWidgetItem &row, const QRect &rect) const override;
     void resizeEvent(QResizeEvent *event) override;
@@ -30,8 +33,8 @@ private:
     static constexpr double kSheetRadius = 14;
     static constexpr double kSmallestRadius = 6;
 
-    // Sets the rows' heights for atoms of `radius` in rows `width` wide; the height of them all.
-    int layOut(double radius, double widening, int width);
+    // Sets the rows' heights for the sizes of `m` in rows `width` wide; the height of them all.
+    int layOut(const Measures &m, int width);
 
     DrawnSide m_left;
     DrawnSide m_right;
