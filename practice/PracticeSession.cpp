@@ -1,6 +1,7 @@
 #include "practice/PracticeSession.h"
 
 #include "chemistry/BalanceHint.h"
+#include "chemistry/Difficulty.h"
 #include "library/EquationLibrary.h"
 #include "library/EquationTitle.h"
 #include "library/LibraryFolder.h"
@@ -95,6 +96,11 @@ QString PracticeSession::hintCount() const {
         return QString();
     return m_hintsUsed == 1 ? QStringLiteral("1 hint so far")
                             : QStringLiteral("%1 hints so far").arg(m_hintsUsed);
+}
+
+std::optional<int> PracticeSession::difficultyOf(const QString &entry) const {
+    const Result<EquationRecord> record = ReadEquationRecord(m_folder, EquationKey(entry));
+    return record.ok() ? difficultyMarks(record.value()) : std::nullopt;
 }
 
 void PracticeSession::report(const Status &status) {

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class LibraryFolder;
 class Messages;
 struct ProgramState;
@@ -45,6 +47,10 @@ public:
     void startProblem();
     // "", "1 hint so far", "2 hints so far": the hints used for the problem on screen.
     QString hintCount() const;
+
+    // The difficulty marks of the equation a list entry names; none, and nothing said, when its
+    // record cannot be read or a symbol is no formula (Show Problem then says what is wrong).
+    std::optional<int> difficultyOf(const QString &entry) const;
 
     // Tells the user what went wrong, if anything did.
     void report(const Status &status);

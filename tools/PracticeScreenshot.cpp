@@ -21,7 +21,8 @@
 
 namespace {
 
-// One picture: the type option, the equation, the numbers typed, and how often Hint is pressed.
+// One picture: the type option, the equation (the start of its title after the key), the numbers
+// typed, and how often Hint is pressed.
 struct Scene {
     QString option;
     QString title;
@@ -32,18 +33,18 @@ struct Scene {
 
 const QMap<QByteArray, Scene> &scenes() {
     static const QMap<QByteArray, Scene> all{
-        {"", {"Option5", "C2  ethane + oxygen", {"2", "7", "", "4", "6"}, 0, true}},
-        {"balance-sheet", {"Option5", "C2  ethane + oxygen", {"2", "7", "", "4", "5"}}},
-        {"hint-start", {"Option5", "C13  glucose + oxygen", {}, 1}},
-        {"hint-single", {"Option5", "C13  glucose + oxygen", {"1"}, 2}},
-        {"hint-free", {"Option5", "C7  octane + oxygen", {"1", "", "", "8", "9"}, 1}},
-        {"hint-fraction", {"Option5", "C7  octane + oxygen", {"1", "12.5", "", "8", "9"}, 2}},
-        {"hint-charge", {"Option4", "I8  copper + silver ion", {"1", "", "", "1"}, 1}},
-        {"hint-electrons", {"Option4", "I13  permanganate ion", {"1", "", "8", "1", "", "4"}, 1}},
-        {"water", {"Option1", "S1  hydrogen + oxygen", {"2", "1", "", "1"}}},
-        {"glucose", {"Option5", "C13  glucose + oxygen", {"1", "6", "", "6", "6"}}},
-        {"redox", {"Option4", "I13  permanganate ion + iron(II) ion", {"1", "5", "8", "1", "5", "4"}}},
-        {"hydrate", {"Option2", "D10  hydrated copper(II) sulfate", {"1", "", "", "1", "5"}}},
+        {"", {"Option5", "ethane + oxygen", {"2", "7", "", "4", "6"}, 0, true}},
+        {"balance-sheet", {"Option5", "ethane + oxygen", {"2", "7", "", "4", "5"}}},
+        {"hint-start", {"Option5", "glucose + oxygen", {}, 1}},
+        {"hint-single", {"Option5", "glucose + oxygen", {"1"}, 2}},
+        {"hint-free", {"Option5", "octane + oxygen", {"1", "", "", "8", "9"}, 1}},
+        {"hint-fraction", {"Option5", "octane + oxygen", {"1", "12.5", "", "8", "9"}, 2}},
+        {"hint-charge", {"Option4", "copper + silver ion", {"1", "", "", "1"}, 1}},
+        {"hint-electrons", {"Option4", "permanganate ion + iron(II)", {"1", "", "8", "1", "", "4"}, 1}},
+        {"water", {"Option1", "hydrogen + oxygen", {"2", "1", "", "1"}}},
+        {"glucose", {"Option5", "glucose + oxygen", {"1", "6", "", "6", "6"}}},
+        {"redox", {"Option4", "permanganate ion + iron(II) ion", {"1", "5", "8", "1", "5", "4"}}},
+        {"hydrate", {"Option2", "hydrated copper(II) sulfate", {"1", "", "", "1", "5"}}},
     };
     return all;
 }
@@ -81,7 +82,12 @@ int main(int argc, char *argv[]) {
     QWidget *practice = window.findChild<QWidget *>(QStringLiteral("Form3"));
     practice->findChild<QRadioButton *>(scene.option)->click();
     auto *list = practice->findChild<QComboBox *>(QStringLiteral("Combo1"));
-    list->setCurrentIndex(list->findText(scene.title, Qt::MatchStartsWith));
+    const int entry = list->findText(QStringLiteral("  ") + scene.title, Qt::MatchContains);
+    if (entry < 0) {
+        err << "the library has no equation \"" << scene.title << "\"\n";
+        return 1;
+    }
+    list->setCurrentIndex(entry);
     practice->findChild<QPushButton *>(QStringLiteral("cmdDisplay"))->click();
     for (int box = 0; box < scene.typed.size(); ++box)
         practice->findChild<QLineEdit *>(QStringLiteral("Text1(%1)").arg(box))->setText(scene.typed[box]);

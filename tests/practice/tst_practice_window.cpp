@@ -623,6 +623,43 @@ private slots:
         QVERIFY(m_messages.texts.isEmpty());
     }
 
+    // Each entry shows its equation's difficulty as an icon before the unchanged title, and says
+    // it to a screen reader; an entry that names no record shows none.
+    void entriesShowTheirDifficulty() {
+        LibraryFixture library(practiceLibrary());
+        m_window.reset();
+        open(library.folder());
+        const auto marks = [this] {
+            QStringList shown;
+            for (int row = 0; row < list()->count(); ++row)
+                shown << (list()->itemIcon(row).isNull()
+                              ? QString()
+                              : list()->itemData(row, Qt::AccessibleDescriptionRole).toString());
+            return shown;
+        };
+        const QString one = QStringLiteral("Difficulty: 1 of 3 marks");
+        QCOMPARE(entries(), (QStringList{"S1  hydrogen", "S2  sodium + chlorine ------> sodium chloride",
+                                         "twice + oxygen"}));
+        QCOMPARE(marks(), (QStringList{one, one, QString()}));
+        click("Option4");
+        QCOMPARE(entries(), QStringList{kPermanganate});
+        QCOMPARE(marks(), QStringList{"Difficulty: 3 of 3 marks"});
+
+        // A record saved anew while the window is open shows its new marks once its list is
+        // filled again.
+        const QDateTime modified = QFileInfo(library.path("S2  .dat")).lastModified();
+        library.write("S2  .dat", LibraryFixture::record("S2  propane", {"1", "C3H8", "5", "O2", "", "", "3",
+                                                                         "CO2", "4", "H2O"}));
+        QFile file(library.path("S2  .dat"));
+        QVERIFY(file.open(QIODevice::Append) &&
+                file.setFileTime(modified.addSecs(2), QFileDevice::FileModificationTime));
+        click("Option1");
+        QCOMPARE(entries(), (QStringList{"S1  hydrogen, twice + oxygen",
+                                         "S2  sodium + chlorine ------> sodium chloride"}));
+        QCOMPARE(marks(), (QStringList{one, "Difficulty: 2 of 3 marks"}));
+        QVERIFY(m_messages.texts.isEmpty());
+    }
+
     void missingLibraryFilesKeepTheWindowUsable() {
         LibraryFixture sparse(
             {{"Decomposition.txt", "D1  water\r\n"},
