@@ -75,8 +75,11 @@ AnswerJudgement AnswerJudgement::judge(const TypedCoefficients &typed, const Equ
     }
 
     const Result<std::vector<SlotFormula>> formulas = ReadUsedFormulas(equation);
-    if (formulas.ok())
+    if (formulas.ok()) {
         judgement.m_tally.emplace(formulas.value(), numbers);
+        judgement.m_formulas = formulas.value();
+        judgement.m_counted = numbers;
+    }
     judgement.m_correct = checkCallsCorrect(typed, equation, formulas.ok() ? &formulas.value() : nullptr);
 
     // The stored numbers are right whatever the formulas say, as they always were.

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <array>
+
 #include <optional>
 
 // What a student's typed coefficients say about the equation on the board: the atoms of every
@@ -41,6 +43,10 @@ public:
     // The counts for the numbers the sheet reads; a box that holds no usable number counts as 0.
     // Absent when the verdict is CannotCount.
     const std::optional<EquationTally> &tally() const { return m_tally; }
+    // What the tally counted: the formulas of the used slots (none when CannotCount), and the
+    // number it took for each slot's box.
+    const std::vector<SlotFormula> &formulas() const { return m_formulas; }
+    const EquationTally::Numbers &counted() const { return m_counted; }
     // The divisor of NotLowestTerms, the multiplier of BalancedWithFraction; 1 otherwise.
     long long commonFactor() const { return m_commonFactor; }
     Unfinished unfinished() const { return m_unfinished; }
@@ -53,6 +59,8 @@ private:
     Verdict m_verdict = Verdict::CannotCount;
     bool m_correct = false;
     std::optional<EquationTally> m_tally;
+    std::vector<SlotFormula> m_formulas;
+    EquationTally::Numbers m_counted;
     long long m_commonFactor = 1;
     Unfinished m_unfinished = Unfinished::NoWholeNumber;
     QList<int> m_incompleteSlots;

@@ -4,22 +4,6 @@
 
 namespace {
 
-// The elements of a formula in the order they are written: the atom counts of a parsed formula
-// are kept by symbol, which would list NaCl's chlorine before its sodium.
-QStringList elementsAsWritten(const QString &symbol) {
-    QStringList elements;
-    for (qsizetype at = 0; at < symbol.size(); ++at) {
-        if (!symbol[at].isUpper())
-            continue;
-        QString element(symbol[at]);
-        if (at + 1 < symbol.size() && symbol[at + 1].isLower())
-            element += symbol[at + 1];
-        if (!elements.contains(element))
-            elements.append(element);
-    }
-    return elements;
-}
-
 EquationTally::Numbers asNumbers(const EquationTally::Coefficients &coefficients) {
     EquationTally::Numbers numbers;
     std::copy(coefficients.begin(), coefficients.end(), numbers.begin());
@@ -49,7 +33,7 @@ EquationTally::EquationTally(const std::vector<SlotFormula> &formulas, const Coe
 EquationTally::EquationTally(const std::vector<SlotFormula> &formulas, const Numbers &numbers) {
     for (const SlotFormula &used : formulas) {
         const Fraction &times = numbers[static_cast<std::size_t>(used.slot)];
-        for (const QString &element : elementsAsWritten(used.symbol)) {
+        for (const QString &element : ChemicalFormula::elementsAsWritten(used.symbol)) {
             auto row =
                 std::find_if(m_elements.begin(), m_elements.end(),
                              [&element](const SideCounts &counts) { return counts.element == element; });

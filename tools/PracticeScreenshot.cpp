@@ -2,8 +2,10 @@
 // ethane with the student's coefficients typed and the answer shown above them; with
 // "balance-sheet" the README's, with coefficients that do not balance and the sheet saying why;
 // with "hint-start", "hint-single", "hint-free", "hint-fraction", "hint-charge" or
-// "hint-electrons" a hint at that kind of step of the method.
-// render_practice_screenshot <application-folder> <output.png> [balance-sheet | hint-...]
+// "hint-electrons" a hint at that kind of step of the method; with "water", "glucose", "redox" or
+// "hydrate" the balance sheet of that equation. A last argument, Numbers, Bars or Molecules,
+// shows the sheet's counts so.
+// render_practice_screenshot <application-folder> <output.png> [balance-sheet | hint-... [<view>]]
 #include "app/Application.h"
 #include "platform/ProgramInfo.h"
 #include "widgets/Twips.h"
@@ -39,6 +41,10 @@ const QMap<QByteArray, Scene> &scenes() {
         {"hint-fraction", {"Option5", "octane + oxygen", {"1", "12.5", "", "8", "9"}, 2}},
         {"hint-charge", {"Option4", "copper + silver ion", {"1", "", "", "1"}, 1}},
         {"hint-electrons", {"Option4", "permanganate ion + iron(II)", {"1", "", "8", "1", "", "4"}, 1}},
+        {"water", {"Option1", "hydrogen + oxygen", {"2", "1", "", "1"}}},
+        {"glucose", {"Option5", "glucose + oxygen", {"1", "6", "", "6", "6"}}},
+        {"redox", {"Option4", "permanganate ion + iron(II) ion", {"1", "5", "8", "1", "5", "4"}}},
+        {"hydrate", {"Option2", "hydrated copper(II) sulfate", {"1", "", "", "1", "5"}}},
     };
     return all;
 }
@@ -50,10 +56,12 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationName(kApplicationTitle);
     installFontSubstitutions();
     QTextStream err(stderr);
-    const QByteArray sceneName = argc == 4 ? QByteArray(argv[3]) : QByteArray();
-    if ((argc != 3 && argc != 4) || !scenes().contains(sceneName)) {
+    const QByteArray sceneName = argc >= 4 ? QByteArray(argv[3]) : QByteArray();
+    const QStringList views{"Numbers", "Bars", "Molecules"};
+    const QString view = argc == 5 ? QString::fromLocal8Bit(argv[4]) : views.first();
+    if (argc < 3 || argc > 5 || !scenes().contains(sceneName) || !views.contains(view)) {
         err << "usage: " << argv[0] << " <application-folder> <output.png> [" << scenes().keys().join(" | ")
-            << "]\n";
+            << " [" << views.join(" | ") << "]]\n";
         return 2;
     }
     const Scene &scene = scenes()[sceneName];
@@ -62,6 +70,7 @@ int main(int argc, char *argv[]) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, noSettings.path());
     QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, noSettings.path());
 
+    QSettings().setValue(QStringLiteral("BalanceSheet/View"), view);
     Application program({QString::fromLocal8Bit(argv[1]), {}});
     program.start();
     MainWindow &window = program.mainWindow();

@@ -1,9 +1,14 @@
 #include "widgets/BalanceSheet.h"
 
 #include "chemistry/BalanceSheetText.h"
+#include "widgets/BalanceBars.h"
+#include "widgets/BalanceMolecules.h"
 #include "widgets/Controls.h"
+#include "widgets/LargerBalanceView.h"
 #include "widgets/Twips.h"
 
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -47,9 +52,23 @@ BalanceSheet::BalanceSheet(QWidget *parent, const QRect &twips) : QWidget(parent
     m_toggle->setFont(Twips::font(kSansSerif, 8.25));
     m_toggle->setFixedSize(m_toggle->size());
     connect(m_toggle, &QPushButton::clicked, this, [this] {
-        const bool hide = !m_rows->isHidden();
+        const bool hide = !m_verdict->isHidden();
         setContentHidden(hide);
         m_settings.setHiddenByStudent(hide);
+    });
+
+    m_chooser = new QComboBox(this);
+    m_chooser->setObjectName(QStringLiteral("cboBalanceView"));
+    m_chooser->setAccessibleName(tr("Show the counts as"));
+    m_chooser->setFont(m_toggle->font());
+    m_chooser->addItems({tr("Numbers"), tr("Bars"), tr("Molecules")});
+    m_chooser->setCurrentIndex(static_cast<int>(m_settings.view()));
+    connect(m_chooser, &QComboBox::activated, this, [this](int index) {
+        m_settings.setView(static_cast<BalanceSheetSettings::View>(index));
+        setContentHidden(false);
+        if (m_larger)
+            m_larger->close();
+        fillView();
     });
 
     m_rows = new QTreeWidget(this);
@@ -80,6 +99,15 @@ BalanceSheet::BalanceSheet(QWidget *parent, const QRect &twips) : QWidget(parent
     m_verdict->setTextFormat(Qt::PlainText);
     m_verdict->setFont(Twips::font(kSansSerif, 9.75, true));
 
+    m_bars = new BalanceBars(this);
+    m_bars->setFont(Twips::font(kSansSerif, 9.75));
+    m_molecules = new BalanceMolecules(this);
+    for (PaintedRows *pictures :
+         {static_cast<PaintedRows *>(m_bars), static_cast<PaintedRows *>(m_molecules)}) {
+        pictures->setToolTip(tr("Enter or a double click opens a larger view"));
+        connect(pictures, &PaintedRows::largerViewAsked, this, &BalanceSheet::openLargerView);
+    }
+
     m_hint = new QLabel(this);
     m_hint->setObjectName(QStringLiteral("lblBalanceHint"));
     m_hint->setWordWrap(true);
@@ -96,8 +124,12 @@ BalanceSheet::BalanceSheet(QWidget *parent, const QRect &twips) : QWidget(parent
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_toggle, 0, Qt::AlignLeft);
-    layout->addWidget(m_rows);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_toggle);
+    buttons->addWidget(m_chooser, 1);
+    layout->addLayout(buttons);
+    for (QWidget *view : shownViews())
+        layout->addWidget(view);
     layout->addWidget(m_verdict);
     layout->addWidget(m_hint);
     layout->addStretch(1);
@@ -107,13 +139,7 @@ BalanceSheet::BalanceSheet(QWidget *parent, const QRect &twips) : QWidget(parent
 }
 
 void BalanceSheet::showJudgement(const AnswerJudgement &judgement) {
-    m_rows->clear();
-    if (const std::optional<EquationTally> &tally = judgement.tally()) {
-        for (const SideCounts &counts : tally->elements())
-            m_rows->addTopLevelItem(rowItem(counts));
-        if (tally->hasIons())
-            m_rows->addTopLevelItem(rowItem(tally->charge()));
-    }
+    m_judgement = judgement;
     m_verdict->setText(
         (QStringList{BalanceSheetText::verdictLine(judgement)} + BalanceSheetText::readingNotes(judgement))
             .join(u'\n'));
@@ -122,23 +148,64 @@ void BalanceSheet::showJudgement(const AnswerJudgement &judgement) {
     if (!judgement.correct())
         verdictColours.setColor(QPalette::WindowText, warningColour(palette().color(QPalette::Window)));
     m_verdict->setPalette(verdictColours);
-    fitRows();
+    fillView();
     show();
+}
+
+void BalanceSheet::fillView() {
+    if (!m_judgement)
+        return;
+    const std::optional<EquationTally> &tally = m_judgement->tally();
+    switch (m_settings.view()) {
+    case BalanceSheetSettings::View::Numbers:
+        m_rows->clear();
+        if (tally) {
+            for (const SideCounts &counts : tally->elements())
+                m_rows->addTopLevelItem(rowItem(counts));
+            if (tally->hasIons())
+                m_rows->addTopLevelItem(rowItem(tally->charge()));
+        }
+        break;
+    case BalanceSheetSettings::View::Bars:
+        m_bars->showJudgement(*m_judgement);
+        break;
+    case BalanceSheetSettings::View::Molecules:
+        m_molecules->showJudgement(*m_judgement);
+        break;
+    }
+    if (m_larger)
+        m_larger->follow(*m_judgement);
+    fitRows();
+}
+
+void BalanceSheet::openLargerView() {
+    if (!m_judgement)
+        return;
+    if (!m_larger)
+        m_larger = new LargerBalanceView(this);
+    m_larger->open(m_settings.view(), *m_judgement);
 }
 
 void BalanceSheet::showHint(const QString &hint) {
     m_hint->setText(hint);
     m_hint->show();
+    fitRows();
 }
 
 void BalanceSheet::clearHint() {
     m_hint->hide();
     m_hint->clear();
+    fitRows();
 }
 
 void BalanceSheet::clear() {
     hide();
+    if (m_larger)
+        m_larger->close();
+    m_judgement.reset();
     m_rows->clear();
+    m_bars->clear();
+    m_molecules->clear();
     m_verdict->clear();
     clearHint();
 }
@@ -149,15 +216,22 @@ void BalanceSheet::unhide() {
 }
 
 QList<QWidget *> BalanceSheet::tabStops() const {
-    return {m_rows, m_toggle};
+    return shownViews() + QList<QWidget *>{m_chooser, m_toggle};
 }
 
-QWidget *BalanceSheet::rows() const {
-    return m_rows;
+QWidget *BalanceSheet::shownView() const {
+    return shownViews()[static_cast<int>(m_settings.view())];
+}
+
+QList<QWidget *> BalanceSheet::shownViews() const {
+    return {m_rows, m_bars, m_molecules};
 }
 
 void BalanceSheet::setContentHidden(bool hidden) {
-    m_rows->setHidden(hidden);
+    for (QWidget *view : shownViews())
+        view->setHidden(hidden || view != shownView());
+    m_chooser->setHidden(hidden);
+    m_chooser->setCurrentIndex(static_cast<int>(m_settings.view()));
     m_verdict->setHidden(hidden);
     m_toggle->setText(hidden ? tr("Show balance sheet") : tr("Hide balance sheet"));
 }
@@ -167,4 +241,12 @@ void BalanceSheet::fitRows() {
     const int rowHeight = count > 0 ? m_rows->sizeHintForRow(0) : 0;
     m_rows->setMaximumHeight(m_rows->header()->sizeHint().height() + count * rowHeight +
                              2 * m_rows->frameWidth());
+    // The pictures take what the buttons and the verdict leave.
+    const int spacing = layout()->spacing();
+    const int hint = m_hint->isHidden() ? 0 : m_hint->heightForWidth(width()) + spacing;
+    const int left = height() - m_toggle->height() - m_verdict->heightForWidth(width()) - hint - 3 * spacing;
+    m_bars->fitHeight(left);
+    m_molecules->fitHeight(left);
+    // At once, so that what shows next (a grab, the focus) finds the verdict under the counts.
+    layout()->activate();
 }

@@ -276,13 +276,13 @@ private slots:
         click("cmdDisplay");
         find("Option1")->setFocus();
         QStringList visited;
-        for (int press = 0; press < 12; ++press) {
+        for (int press = 0; press < 13; ++press) {
             visited << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         QCOMPARE(visited, (QStringList{"Option1", "Combo1", "Text1(0)", "Text1(1)", "Text1(3)",
-                                       "lstBalanceRows", "cmdHideBalanceSheet", "cmdDisplay", "cmdCheck",
-                                       "cmdHint", "cmdDisplay2", "Option1"}));
+                                       "lstBalanceRows", "cboBalanceView", "cmdHideBalanceSheet",
+                                       "cmdDisplay", "cmdCheck", "cmdHint", "cmdDisplay2", "Option1"}));
 
         const QList<std::pair<QString, QString>> problem{{"Text1(0)", "coefficient for sodium | "},
                                                          {"Text1(1)", "coefficient for chlorine | "},
@@ -531,9 +531,22 @@ private slots:
         QCOMPARE(QSettings().value("BalanceSheet/Hidden").toBool(), false);
     }
 
-    // In the main window on a 1024 x 768 screen the sheet shows whole without scrolling, its
-    // longest verdict included, and it covers no control of the window.
+    // In the main window on a 1024 x 768 screen the sheet shows whole without scrolling, in each
+    // of its views, its longest verdict included, and it covers no control of the window.
+    void sheetFitsBesideTheBoard_data() {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("numbers") << "Numbers"
+                                 << "lstBalanceRows";
+        QTest::newRow("bars") << "Bars"
+                              << "lstBalanceBars";
+        QTest::newRow("molecules") << "Molecules"
+                                   << "lstBalanceMolecules";
+    }
     void sheetFitsBesideTheBoard() {
+        QFETCH(QString, view);
+        QFETCH(QString, shown);
+        QSettings().setValue("BalanceSheet/View", view);
         MainWindow main(m_state, m_library.folder(), m_messages);
         QWidget *practice = openFromMenu(main, {1024, 768});
         QVERIFY(practice);
@@ -549,10 +562,12 @@ private slots:
 
         QWidget *panel = WindowControls::find(practice, "fraBalanceSheet");
         QVERIFY(panel->isVisible());
-        QCOMPARE(BalanceSheetView::seen(practice).size(), 5);
-        QVERIFY2(BalanceSheetView::seen(practice).last().startsWith(
-                     "Not balanced: manganese, oxygen, hydrogen and"),
-                 qPrintable(BalanceSheetView::seen(practice).last()));
+        QLabel *verdict = BalanceSheetView::verdict(practice);
+        QVERIFY2(verdict->text().startsWith("Not balanced: manganese, oxygen, hydrogen and"),
+                 qPrintable(verdict->text()));
+        auto *counts = WindowControls::find<QAbstractItemView>(practice, shown);
+        QVERIFY(counts->isVisible());
+        QCOMPARE(counts->model()->rowCount(), view == "Molecules" ? 2 : 4);
         // A hint of several lines stands whole under the verdict as well.
         const QStringList started{"1", "", "", "1", "", ""};
         for (int slot = 0; slot < started.size(); ++slot)
@@ -560,17 +575,16 @@ private slots:
                 ->setText(started[slot]);
         WindowControls::click(WindowControls::find(practice, "cmdHint"));
         QCoreApplication::processEvents();
-        QVERIFY2(BalanceSheetView::hint(practice)->text().size() > 120,
-                 qPrintable(BalanceSheetView::hint(practice)->text()));
+        QLabel *hint = BalanceSheetView::hint(practice);
+        QVERIFY2(hint->text().size() > 120, qPrintable(hint->text()));
         const QRect inPanel = panel->rect();
-        for (QWidget *part : {static_cast<QWidget *>(BalanceSheetView::rows(practice)),
-                              static_cast<QWidget *>(BalanceSheetView::verdict(practice)),
-                              static_cast<QWidget *>(BalanceSheetView::hint(practice))})
+        for (QWidget *part :
+             {static_cast<QWidget *>(counts), static_cast<QWidget *>(verdict), static_cast<QWidget *>(hint)})
             QVERIFY2(inPanel.contains(part->geometry()), qPrintable(part->objectName()));
-        for (QLabel *label : {BalanceSheetView::verdict(practice), BalanceSheetView::hint(practice)})
+        for (QLabel *label : {verdict, hint})
             QVERIFY2(label->height() >= label->heightForWidth(label->width()),
                      qPrintable(label->objectName()));
-        QCOMPARE(BalanceSheetView::rows(practice)->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(counts->verticalScrollBar()->maximum(), 0);
         QWidget *viewport = practice->findChild<QScrollArea *>()->viewport();
         QVERIFY(viewport->rect().contains(QRect(panel->mapTo(viewport, QPoint(0, 0)), panel->size())));
         QCOMPARE(WindowControls::overlapping(practice, panel), QStringList());
