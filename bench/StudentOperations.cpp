@@ -29,6 +29,8 @@ constexpr double kClickLimit = 2;
 constexpr double kOpenLimit = 100;
 constexpr double kKeystrokeLimit = 1;
 constexpr int kRecordLines = 10000;
+// Drawing the bars or the molecules as well.
+constexpr double kPictureKeystrokeLimit = 4;
 
 const auto nothing = [](int) {};
 
@@ -83,21 +85,40 @@ Measurements practice(BenchWindows &windows, const Runs &runs) {
         [&](int) { windows.click(kPractice, QStringLiteral("cmdDisplay")); });
     figures << timed("Check Answer (ms)", runs.clicks, kClickLimit, showProblem,
                      [&](int) { windows.click(kPractice, QStringLiteral("cmdCheck")); });
-    // A digit typed into the first coefficient box: the balance sheet judges the boxes afresh.
+    // A digit typed into the first coefficient box: the balance sheet judges the boxes afresh,
+    // and draws them in each of its views.
     auto *firstBox = window->findChild<QLineEdit *>(QStringLiteral("Text1(0)"));
-    figures << timed(
-        "balance sheet on one keystroke (ms)", runs.clicks, kKeystrokeLimit,
-        [&](int run) {
-            showProblem(run);
-            firstBox->setFocus(Qt::MouseFocusReason);
-            BenchWindows::settle();
-        },
-        [&](int) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
-            QKeyEvent release(QEvent::KeyRelease, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
-            QCoreApplication::sendEvent(firstBox, &press);
-            QCoreApplication::sendEvent(firstBox, &release);
-        });
+    auto *views = window->findChild<QComboBox *>(QStringLiteral("cboBalanceView"));
+    const std::pair<const char *, double> keystrokes[] = {
+        {"balance sheet on one keystroke (ms)", kKeystrokeLimit},
+        {"bars on one keystroke (ms)", kPictureKeystrokeLimit},
+        {"molecules on one keystroke (ms)", kPictureKeystrokeLimit}};
+    for (int view = 0; view < views->count(); ++view) {
+        views->setCurrentIndex(view);
+        emit views->activated(view); // as a student's choice sends it
+        figures << timed(
+            keystrokes[view].first, runs.clicks, keystrokes[view].second,
+            [&](int run) {
+                showProblem(run);
+                firstBox->setFocus(Qt::MouseFocusReason);
+                BenchWindows::settle();
+            },
+            [&](int) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+                QCoreApplication::sendEvent(firstBox, &press);
+                QCoreApplication::sendEvent(firstBox, &release);
+                // A picture is drawn as the screen would draw it (the numbers' row, as it always
+                // was, times the judging alone).
+                if (view > 0)
+                    views->parentWidget()->repaint();
+            });
+    }
+    views->setCurrentIndex(0);
+    emit views->activated(0);
+    // The first press of Hint on the numbers typed: the next step of the method, worked out afresh.
+    figures << timed("Hint (ms)", runs.clicks, kKeystrokeLimit, showProblem,
+                     [&](int) { windows.click(kPractice, QStringLiteral("cmdHint")); });
     figures << timed("Show Answer (ms)", runs.clicks, kClickLimit, showProblem,
                      [&](int) { windows.click(kPractice, QStringLiteral("cmdDisplay2")); });
     windows.close(kPractice);

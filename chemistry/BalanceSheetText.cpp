@@ -7,14 +7,6 @@
 
 namespace {
 
-// "oxygen", "oxygen and the charge", "carbon, oxygen and the charge".
-QString listed(const QStringList &items) {
-    if (items.size() < 2)
-        return items.join(QString());
-    return items.mid(0, items.size() - 1).join(QCoreApplication::translate("BalanceSheetText", ", ")) +
-           QCoreApplication::translate("BalanceSheetText", " and ") + items.last();
-}
-
 QString notBalanced(const EquationTally &tally) {
     QStringList differing;
     for (const SideCounts &counts : tally.elements())
@@ -27,7 +19,7 @@ QString notBalanced(const EquationTally &tally) {
                                               "Not balanced: %1 is not the same on both sides.")
                 : QCoreApplication::translate("BalanceSheetText",
                                               "Not balanced: %1 are not the same on both sides."))
-        .arg(listed(differing));
+        .arg(BalanceSheetText::listed(differing));
 }
 
 // No typed number counts in the row yet: the boxes of the element's compounds, or of the ions, are
@@ -37,6 +29,13 @@ bool nothingTypedYet(const SideCounts &counts) {
 }
 
 } // namespace
+
+QString BalanceSheetText::listed(const QStringList &items) {
+    if (items.size() < 2)
+        return items.join(QString());
+    return items.mid(0, items.size() - 1).join(QCoreApplication::translate("BalanceSheetText", ", ")) +
+           QCoreApplication::translate("BalanceSheetText", " and ") + items.last();
+}
 
 QString BalanceSheetText::rowName(const SideCounts &counts) {
     if (counts.element.isEmpty())
@@ -56,10 +55,10 @@ QString BalanceSheetText::mark(const SideCounts &counts) {
     return counts.balanced() ? QStringLiteral("\u2713") : QStringLiteral("\u2717");
 }
 
-QString BalanceSheetText::countText(const SideCounts &counts, long long count) {
-    if (counts.element.isEmpty() && count > 0)
-        return QStringLiteral("+%1").arg(count);
-    return QString::number(count);
+QString BalanceSheetText::countText(const SideCounts &counts, const Fraction &count) {
+    if (counts.element.isEmpty() && count > Fraction(0))
+        return QStringLiteral("+%1").arg(count.text());
+    return count.text();
 }
 
 QString BalanceSheetText::rowSentence(const SideCounts &counts) {
@@ -83,6 +82,11 @@ QString BalanceSheetText::verdictLine(const AnswerJudgement &judgement) {
         return QCoreApplication::translate("BalanceSheetText",
                                            "Balanced, but not in lowest terms: every number divides by %1.")
             .arg(judgement.commonFactor());
+    case AnswerJudgement::Verdict::BalancedWithFraction:
+        return QCoreApplication::translate(
+                   "BalanceSheetText",
+                   "Balanced with a fraction: multiply every number by %1 to make them whole.")
+            .arg(judgement.commonFactor());
     case AnswerJudgement::Verdict::NotBalanced:
         return notBalanced(*judgement.tally());
     case AnswerJudgement::Verdict::NotComplete:
@@ -104,4 +108,33 @@ QString BalanceSheetText::verdictLine(const AnswerJudgement &judgement) {
     }
     return QCoreApplication::translate("BalanceSheetText",
                                        "The formulas of this equation cannot be counted.");
+}
+
+QString BalanceSheetText::readingNote(const SheetCoefficient &reading) {
+    const QString quoted = QStringLiteral("\u201C%1\u201D").arg(reading.typed);
+    switch (reading.kind) {
+    case SheetCoefficient::Kind::ReadAsCheck:
+        return QCoreApplication::translate("BalanceSheetText", "%1 counts as %2.")
+            .arg(quoted, QString::number(reading.readAs));
+    case SheetCoefficient::Kind::NoNumber:
+        return QCoreApplication::translate("BalanceSheetText", "%1 is no number.").arg(quoted);
+    case SheetCoefficient::Kind::Number:
+        if (reading.value.denominator() > SheetCoefficient::kFinestPart)
+            return QCoreApplication::translate(
+                       "BalanceSheetText",
+                       "%1 is too fine a part to count: write a third as 1/3, a half as 0.5.")
+                .arg(quoted);
+        break;
+    case SheetCoefficient::Kind::Empty:
+        break;
+    }
+    return QString();
+}
+
+QStringList BalanceSheetText::readingNotes(const AnswerJudgement &judgement) {
+    QStringList notes;
+    for (const SheetCoefficient &reading : judgement.readings())
+        if (const QString note = readingNote(reading); !note.isEmpty())
+            notes << note;
+    return notes;
 }

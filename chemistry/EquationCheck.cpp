@@ -63,13 +63,12 @@ Status checkEquation(const EquationRecord &equation) {
                 QCoreApplication::translate("EquationCheck",
                                             "The equation is not balanced: %1 atoms of %2 on the left, "
                                             "%3 on the right.")
-                    .arg(QString::number(element.left), element.element, QString::number(element.right)));
+                    .arg(element.left.text(), element.element, element.right.text()));
     if (!tally.charge().balanced())
         return Status::failure(
             QCoreApplication::translate("EquationCheck",
                                         "The charges do not balance: %1 on the left, %2 on the right.")
-                .arg(tally.charge().left)
-                .arg(tally.charge().right));
+                .arg(tally.charge().left.text(), tally.charge().right.text()));
     if (divisor > 1)
         return Status::failure(
             QCoreApplication::translate("EquationCheck",

@@ -48,12 +48,23 @@ PracticeWindow::PracticeWindow(WindowContext &context, QWidget *parent)
                                    &PracticeWindow::checkAnswer);
     QPushButton *answer = addButton(QStringLiteral("cmdDisplay2"), QT_TR_NOOP("Show Answer"), 9480, 8760,
                                     1455, &PracticeWindow::showAnswer);
+    // Between "Check Answer" and "Show Answer", where the window leaves room; Alt+H presses it.
+    m_hint = addButton(QStringLiteral("cmdHint"), QT_TR_NOOP("&Hint"), 9480, 7560, 1455,
+                       &PracticeWindow::showHint);
+    showHintButtonTexts();
+    m_hint->setEnabled(false);
+    m_hintCount =
+        Controls::label(canvas(), QStringLiteral("lblHintCount"), QString(), {9300, 8235, 1815, 375},
+                        Twips::font(kSansSerif, 8.25), Qt::AlignHCenter | Qt::AlignTop);
     // Right of the buttons, below the drop-down list.
     m_sheet = new BalanceSheet(canvas(), {11160, 5880, 4095, 4335});
-    m_board.onTyping(this, [this] { updateSheet(); });
+    m_board.onTyping(this, [this] {
+        dropHint();
+        updateSheet();
+    });
     // In the order of use: the type, the equation, the coefficients and their sheet, then the buttons.
     setTabSequence(options + QList<QWidget *>{m_list} + m_board.coefficientBoxes() + m_sheet->tabStops() +
-                   QList<QWidget *>{show, check, answer});
+                   QList<QWidget *>{show, check, m_hint, answer});
     setStartControl(m_list);
     m_board.checkOnEnter(check);
 
@@ -95,7 +106,20 @@ void PracticeWindow::fillList(const QStringList &entries) {
     m_list->setEditText(selectAnEquationPrompt());
 }
 
+void PracticeWindow::showHintButtonTexts() {
+    m_hint->setAccessibleName(tr("Hint"));
+    m_hint->setAccessibleDescription(tr("The next step for the numbers in the boxes (Alt+H)"));
+    m_hint->setToolTip(tr("The next step for the numbers in the boxes (Alt+H)"));
+}
+
 void PracticeWindow::languageChanged() {
+    m_board.languageChanged();
+    showHintButtonTexts();
+    // A hint on view says the same step again, in the new language.
+    const QString hint = m_session.shownHint(m_board.typedCoefficients(), m_board.compoundNames());
+    if (!hint.isEmpty())
+        m_sheet->showHint(hint);
+    m_hintCount->setText(m_session.hintCount());
     const int chosen = m_list->currentIndex();
     const QString typed = m_list->currentText();
     fillList(m_session.shownEntries());
@@ -104,7 +128,6 @@ void PracticeWindow::languageChanged() {
         m_list->setCurrentIndex(chosen);
     else if (!isSelectAnEquationPrompt(typed))
         m_list->setEditText(typed);
-    m_board.languageChanged();
 }
 
 void PracticeWindow::showProblem() {
@@ -112,6 +135,9 @@ void PracticeWindow::showProblem() {
         return;
     m_board.ClearBoard();
     m_board.ShowProblemRow();
+    m_session.startProblem();
+    dropHint();
+    m_hint->setEnabled(true);
     updateSheet();
     m_session.report(m_board.ShowNames());
 }
@@ -126,6 +152,17 @@ void PracticeWindow::showAnswer() {
     m_board.ShowAnswerRow();
     // Check Answer now compares with the equation just read, and so does the sheet.
     updateSheet();
+}
+
+void PracticeWindow::showHint() {
+    m_sheet->showHint(m_session.hint(m_board.typedCoefficients(), m_board.compoundNames()));
+    m_hintCount->setText(m_session.hintCount());
+}
+
+void PracticeWindow::dropHint() {
+    m_session.forgetHint();
+    m_sheet->clearHint();
+    m_hintCount->setText(m_session.hintCount());
 }
 
 void PracticeWindow::updateSheet() {

@@ -269,7 +269,7 @@ void SelfTestWindow::why() {
     m_session.noteWhyOpened();
     m_sheet->showJudgement(*m_session.lastCheck());
     m_sheet->unhide();
-    m_sheet->rows()->setFocus(Qt::TabFocusReason);
+    m_sheet->shownView()->setFocus(Qt::TabFocusReason);
 }
 
 QString SelfTestWindow::lockedTypesTip() {

@@ -232,6 +232,14 @@ void EquationBoard::languageChanged() {
         if (!symbol.isEmpty() && !m_nameLabels[slot]->text().isEmpty())
             m_nameLabels[slot]->setText(names.value().nameOf(symbol));
     }
+    m_names = names.value();
+}
+
+std::array<QString, EquationRecord::kSlots> EquationBoard::compoundNames() const {
+    std::array<QString, EquationRecord::kSlots> names;
+    for (std::size_t slot = 0; slot < names.size(); ++slot)
+        names[slot] = m_names.nameOf(m_state.CurrentEquation.symbol[slot]);
+    return names;
 }
 
 QString EquationBoard::compound(std::size_t slot) const {

@@ -17,6 +17,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -364,6 +365,9 @@ private slots:
         click("cmdWhy");
         QCOMPARE(BalanceSheetView::seen(m_window.get()), seen);
         QCOMPARE(QApplication::focusWidget(), BalanceSheetView::rows(m_window.get()));
+        // A test tests: it offers no hint, and its sheet never shows one.
+        QVERIFY(!m_window->findChild<QWidget *>("cmdHint"));
+        QVERIFY(!BalanceSheetView::hint(m_window.get())->isVisible());
         // The sheet is the check's: typing afterwards changes nothing on it.
         QTest::keyClicks(find<QLineEdit>("Text1(0)"), "7");
         QCOMPARE(BalanceSheetView::seen(m_window.get()), seen);
@@ -401,6 +405,34 @@ private slots:
         click("cmdWhy");
         QCOMPARE(BalanceSheetView::seen(m_window.get()).size(), 3);
         QCOMPARE(QSettings().value("BalanceSheet/Hidden").toBool(), false);
+    }
+
+    // "Why?" shows the counts of the check in the view the student chose, with the focus on it.
+    void whyShowsTheChosenView_data() {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("firstRow");
+        QTest::newRow("bars") << "Bars"
+                              << "lstBalanceBars"
+                              << "hydrogen: 4 on the left, 2 on the right, not balanced";
+        QTest::newRow("molecules") << "Molecules"
+                                   << "lstBalanceMolecules"
+                                   << "Left side: 2 H2, 1 O2; hydrogen 4, oxygen 2";
+    }
+    void whyShowsTheChosenView() {
+        QFETCH(QString, view);
+        QFETCH(QString, shown);
+        QFETCH(QString, firstRow);
+        QSettings().setValue("BalanceSheet/View", view);
+        openWindow();
+        fillLibraryWith(m_library, kWater, 1);
+        click("cmdStart");
+        answerWith({"2", "1", "", "1"});
+        click("cmdWhy");
+        auto *rows = find<QListWidget>(shown);
+        QVERIFY(rows->isVisible());
+        QCOMPARE(QApplication::focusWidget(), rows);
+        QCOMPARE(rows->item(0)->data(Qt::AccessibleTextRole).toString(), firstRow);
     }
 
     // A teacher turns the sheet off for Self Test in the system-wide settings file, for every user.
