@@ -31,6 +31,187 @@ Telefon %4</translation>
     </message>
 </context>
 <context>
+    <name>BalanceBars</name>
+    <message>
+        <source>Balance bars</source>
+        <translation>Balkenbilanz</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+</context>
+<context>
+    <name>BalanceHint</name>
+    <message>
+        <source>%1 atom</source>
+        <translation>%1 Atom</translation>
+    </message>
+    <message>
+        <source>%1 atoms</source>
+        <translation>%1 Atome</translation>
+    </message>
+    <message>
+        <source>on the left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>on the right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>its %1 stands in just one compound on each side</source>
+        <translation>%1 steht auf jeder Seite in nur einem Stoff</translation>
+    </message>
+    <message>
+        <source> Each %1 that becomes %2 gives away %3 electron.</source>
+        <translation> Jedes %1, das zu %2 wird, gibt %3 Elektron ab.</translation>
+    </message>
+    <message>
+        <source> Each %1 that becomes %2 gives away %3 electrons.</source>
+        <translation> Jedes %1, das zu %2 wird, gibt %3 Elektronen ab.</translation>
+    </message>
+    <message>
+        <source> Each %1 that becomes %2 takes %3 electron.</source>
+        <translation> Jedes %1, das zu %2 wird, nimmt %3 Elektron auf.</translation>
+    </message>
+    <message>
+        <source> Each %1 that becomes %2 takes %3 electrons.</source>
+        <translation> Jedes %1, das zu %2 wird, nimmt %3 Elektronen auf.</translation>
+    </message>
+    <message>
+        <source>Put %1 in front of %2</source>
+        <translation>Schreibe %1 vor %2</translation>
+    </message>
+    <message>
+        <source>Change the %1 in front of %2 to %3</source>
+        <translation>Ändere die %1 vor %2 in %3</translation>
+    </message>
+    <message>
+        <source>Put %1 in front of %2 in place of “%3”</source>
+        <translation>Schreibe %1 vor %2 statt „%3“</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>: %1.</source>
+        <translation>: %1.</translation>
+    </message>
+    <message>
+        <source> A fraction is fine for now; you will clear it at the end.</source>
+        <translation> Ein Bruch ist vorerst in Ordnung; du beseitigst ihn am Ende.</translation>
+    </message>
+    <message>
+        <source>it has the most atoms</source>
+        <translation>er hat die meisten Atome</translation>
+    </message>
+    <message>
+        <source>These numbers do not fit one balance yet, so start again. </source>
+        <translation>Diese Zahlen passen noch zu keinem Ausgleich, also fang neu an. </translation>
+    </message>
+    <message>
+        <source>Start with %1.</source>
+        <translation>Beginne mit %1.</translation>
+    </message>
+    <message>
+        <source>Start with %1: %2.</source>
+        <translation>Beginne mit %1: %2.</translation>
+    </message>
+    <message>
+        <source> Give it a %1 and work out the other numbers from it.</source>
+        <translation> Gib ihm eine %1 und leite die anderen Zahlen daraus ab.</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be a coefficient: they go from 1 to 999.</source>
+        <translation>„%1“ kann kein Koeffizient sein: Koeffizienten gehen von 1 bis 999.</translation>
+    </message>
+    <message>
+        <source>%1 The box in front of %2 needs a number.</source>
+        <translation>%1 Das Feld vor %2 braucht eine Zahl.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>the left has %1 and the right has %2 so far</source>
+        <translation>bisher links %1 und rechts %2</translation>
+    </message>
+    <message>
+        <source>%1 comes last, as %2 is %3 on its own: %4. Each %5 has %6.</source>
+        <translation>%1 kommt zuletzt, denn %2 ist %3 für sich allein: %4. Jede Einheit %5 hat %6.</translation>
+    </message>
+    <message>
+        <source>Look at %1: %2. Each %3 %4 has %5 of %1.</source>
+        <translation>Sieh dir %1 an: %2. Jede Einheit %3 %4 hat %5 %1.</translation>
+    </message>
+    <message>
+        <source>then %1 is %2 on both sides</source>
+        <translation>dann ist %1 auf beiden Seiten %2</translation>
+    </message>
+    <message>
+        <source>%1 alone cannot decide this number, so look at the charge: the left has %2 and the right has %3 so far. Each %4 %5 brings %6.</source>
+        <translation>%1 allein kann diese Zahl nicht festlegen, also sieh dir die Ladung an: bisher links %2 und rechts %3. Jede Einheit %4 %5 bringt %6.</translation>
+    </message>
+    <message>
+        <source>then the charge is %1 on both sides</source>
+        <translation>dann ist die Ladung auf beiden Seiten %1</translation>
+    </message>
+    <message>
+        <source>every element</source>
+        <translation>jedes Element</translation>
+    </message>
+    <message>
+        <source>%1 stands in %2, which both still need a number, so %3 alone cannot decide them.</source>
+        <translation>%1 steht in %2, die beide noch eine Zahl brauchen, also kann %3 allein sie nicht festlegen.</translation>
+    </message>
+    <message>
+        <source>%1 stands in %2, which all still need a number, so %3 alone cannot decide them.</source>
+        <translation>%1 steht in %2, die alle noch eine Zahl brauchen, also kann %3 allein sie nicht festlegen.</translation>
+    </message>
+    <message>
+        <source> The charge decides: the left has %1 and the right has %2 so far.</source>
+        <translation> Die Ladung entscheidet: bisher links %1 und rechts %2.</translation>
+    </message>
+    <message>
+        <source> Begin with %1; the others follow from it.</source>
+        <translation> Beginne mit %1; die anderen folgen daraus.</translation>
+    </message>
+    <message>
+        <source>Multiply every number by %1: %2.</source>
+        <translation>Multipliziere jede Zahl mit %1: %2.</translation>
+    </message>
+    <message>
+        <source>Divide every number by %1: %2.</source>
+        <translation>Teile jede Zahl durch %1: %2.</translation>
+    </message>
+    <message>
+        <source>There is no hint for this equation: the numbers the library keeps for it do not balance it. Show Answer gives them.</source>
+        <translation>Für diese Gleichung gibt es keinen Tipp: die Zahlen, die die Bibliothek für sie hat, gleichen sie nicht aus. „Lösung zeigen“ nennt sie.</translation>
+    </message>
+</context>
+<context>
+    <name>BalanceMolecules</name>
+    <message>
+        <source>Left side</source>
+        <translation>Linke Seite</translation>
+    </message>
+    <message>
+        <source>Right side</source>
+        <translation>Rechte Seite</translation>
+    </message>
+    <message>
+        <source>Balance molecules</source>
+        <translation>Molekülbilanz</translation>
+    </message>
+</context>
+<context>
     <name>BalanceSheet</name>
     <message>
         <source>Balance sheet</source>
@@ -51,6 +232,26 @@ Telefon %4</translation>
     <message>
         <source>Hide balance sheet</source>
         <translation>Bilanz ausblenden</translation>
+    </message>
+    <message>
+        <source>Show the counts as</source>
+        <translation>Zählung zeigen als</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Zahlen</translation>
+    </message>
+    <message>
+        <source>Bars</source>
+        <translation>Balken</translation>
+    </message>
+    <message>
+        <source>Molecules</source>
+        <translation>Moleküle</translation>
+    </message>
+    <message>
+        <source>Enter or a double click opens a larger view</source>
+        <translation>Eingabetaste oder Doppelklick öffnet eine größere Ansicht</translation>
     </message>
 </context>
 <context>
@@ -122,6 +323,22 @@ Telefon %4</translation>
     <message>
         <source>Not finished: a coefficient is at least 1.</source>
         <translation>Noch nicht fertig: ein Koeffizient ist mindestens 1.</translation>
+    </message>
+    <message>
+        <source>Balanced with a fraction: multiply every number by %1 to make them whole.</source>
+        <translation>Ausgeglichen mit einem Bruch: multipliziere jede Zahl mit %1, damit alle ganz werden.</translation>
+    </message>
+    <message>
+        <source>%1 counts as %2.</source>
+        <translation>%1 zählt als %2.</translation>
+    </message>
+    <message>
+        <source>%1 is no number.</source>
+        <translation>%1 ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>%1 is too fine a part to count: write a third as 1/3, a half as 0.5.</source>
+        <translation>%1 ist ein zu feiner Teil: schreibe ein Drittel als 1/3, ein Halb als 0.5.</translation>
     </message>
 </context>
 <context>
@@ -1015,6 +1232,17 @@ Telefon %4</translation>
     </message>
 </context>
 <context>
+    <name>LargerBalanceView</name>
+    <message>
+        <source>Balance sheet: bars</source>
+        <translation>Bilanz: Balken</translation>
+    </message>
+    <message>
+        <source>Balance sheet: molecules</source>
+        <translation>Bilanz: Moleküle</translation>
+    </message>
+</context>
+<context>
     <name>LibraryChangeSet</name>
     <message>
         <source> Nothing was saved.</source>
@@ -1297,6 +1525,14 @@ Eine Zeile aus Bindestrichen ist ein Trenner, den „Master erstellen“ schreib
         <source>Check your coefficients, there is a mistake.</source>
         <translation>Prüfe deine Koeffizienten, da ist ein Fehler.</translation>
     </message>
+    <message>
+        <source>1 hint so far</source>
+        <translation>bisher 1 Tipp</translation>
+    </message>
+    <message>
+        <source>%1 hints so far</source>
+        <translation>bisher %1 Tipps</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWindow</name>
@@ -1327,6 +1563,18 @@ Eine Zeile aus Bindestrichen ist ein Trenner, den „Master erstellen“ schreib
     <message>
         <source>Equation Type</source>
         <translation>Gleichungstyp</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Tipp</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>The next step for the numbers in the boxes (Alt+H)</source>
+        <translation>Der nächste Schritt für die Zahlen in den Feldern (Alt+T)</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,187 @@ Teléfono %4</translation>
     </message>
 </context>
 <context>
+    <name>BalanceBars</name>
+    <message>
+        <source>Balance bars</source>
+        <translation>Barras de balance</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>derecha</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>izquierda</translation>
+    </message>
+</context>
+<context>
+    <name>BalanceHint</name>
+    <message>
+        <source>%1 atom</source>
+        <translation>%1 átomo</translation>
+    </message>
+    <message>
+        <source>%1 atoms</source>
+        <translation>%1 átomos</translation>
+    </message>
+    <message>
+        <source>on the left</source>
+        <translation>a la izquierda</translation>
+    </message>
+    <message>
+        <source>on the right</source>
+        <translation>a la derecha</translation>
+    </message>
+    <message>
+        <source>its %1 stands in just one compound on each side</source>
+        <translation>su %1 aparece en un solo compuesto de cada lado</translation>
+    </message>
+    <message>
+        <source> Each %1 that becomes %2 gives away %3 electron.</source>
+        <translation> Cada %1 que pasa a %2 cede %3 electrón.</translation>
+    </message>
+    <message>
+        <source> Each %1 that becomes %2 gives away %3 electrons.</source>
+        <translation> Cada %1 que pasa a %2 cede %3 electrones.</translation>
+    </message>
+    <message>
+        <source> Each %1 that becomes %2 takes %3 electron.</source>
+        <translation> Cada %1 que pasa a %2 gana %3 electrón.</translation>
+    </message>
+    <message>
+        <source> Each %1 that becomes %2 takes %3 electrons.</source>
+        <translation> Cada %1 que pasa a %2 gana %3 electrones.</translation>
+    </message>
+    <message>
+        <source>Put %1 in front of %2</source>
+        <translation>Pon %1 delante de %2</translation>
+    </message>
+    <message>
+        <source>Change the %1 in front of %2 to %3</source>
+        <translation>Cambia el %1 delante de %2 por %3</translation>
+    </message>
+    <message>
+        <source>Put %1 in front of %2 in place of “%3”</source>
+        <translation>Pon %1 delante de %2 en lugar de «%3»</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>: %1.</source>
+        <translation>: %1.</translation>
+    </message>
+    <message>
+        <source> A fraction is fine for now; you will clear it at the end.</source>
+        <translation> Una fracción vale por ahora; la quitarás al final.</translation>
+    </message>
+    <message>
+        <source>it has the most atoms</source>
+        <translation>es el que tiene más átomos</translation>
+    </message>
+    <message>
+        <source>These numbers do not fit one balance yet, so start again. </source>
+        <translation>Estos números aún no encajan en ningún ajuste; empieza de nuevo. </translation>
+    </message>
+    <message>
+        <source>Start with %1.</source>
+        <translation>Empieza por %1.</translation>
+    </message>
+    <message>
+        <source>Start with %1: %2.</source>
+        <translation>Empieza por %1: %2.</translation>
+    </message>
+    <message>
+        <source> Give it a %1 and work out the other numbers from it.</source>
+        <translation> Dale un %1 y calcula a partir de él los demás números.</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be a coefficient: they go from 1 to 999.</source>
+        <translation>«%1» no puede ser un coeficiente: van de 1 a 999.</translation>
+    </message>
+    <message>
+        <source>%1 The box in front of %2 needs a number.</source>
+        <translation>%1 La casilla delante de %2 necesita un número.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>the left has %1 and the right has %2 so far</source>
+        <translation>por ahora la izquierda tiene %1 y la derecha %2</translation>
+    </message>
+    <message>
+        <source>%1 comes last, as %2 is %3 on its own: %4. Each %5 has %6.</source>
+        <translation>%1 va al final, porque %2 es %3 solo: %4. Cada %5 tiene %6.</translation>
+    </message>
+    <message>
+        <source>Look at %1: %2. Each %3 %4 has %5 of %1.</source>
+        <translation>Mira el %1: %2. Cada %3 %4 tiene %5 de %1.</translation>
+    </message>
+    <message>
+        <source>then %1 is %2 on both sides</source>
+        <translation>entonces %1 es %2 en ambos lados</translation>
+    </message>
+    <message>
+        <source>%1 alone cannot decide this number, so look at the charge: the left has %2 and the right has %3 so far. Each %4 %5 brings %6.</source>
+        <translation>%1 solo no puede decidir este número, así que mira la carga: por ahora la izquierda tiene %2 y la derecha %3. Cada %4 %5 aporta %6.</translation>
+    </message>
+    <message>
+        <source>then the charge is %1 on both sides</source>
+        <translation>entonces la carga es %1 en ambos lados</translation>
+    </message>
+    <message>
+        <source>every element</source>
+        <translation>cada elemento</translation>
+    </message>
+    <message>
+        <source>%1 stands in %2, which both still need a number, so %3 alone cannot decide them.</source>
+        <translation>%1 está en %2, que aún necesitan un número los dos, así que %3 solo no puede decidirlos.</translation>
+    </message>
+    <message>
+        <source>%1 stands in %2, which all still need a number, so %3 alone cannot decide them.</source>
+        <translation>%1 está en %2, que aún necesitan todos un número, así que %3 solo no puede decidirlos.</translation>
+    </message>
+    <message>
+        <source> The charge decides: the left has %1 and the right has %2 so far.</source>
+        <translation> La carga decide: por ahora la izquierda tiene %1 y la derecha %2.</translation>
+    </message>
+    <message>
+        <source> Begin with %1; the others follow from it.</source>
+        <translation> Empieza por %1; los demás salen de él.</translation>
+    </message>
+    <message>
+        <source>Multiply every number by %1: %2.</source>
+        <translation>Multiplica cada número por %1: %2.</translation>
+    </message>
+    <message>
+        <source>Divide every number by %1: %2.</source>
+        <translation>Divide cada número entre %1: %2.</translation>
+    </message>
+    <message>
+        <source>There is no hint for this equation: the numbers the library keeps for it do not balance it. Show Answer gives them.</source>
+        <translation>No hay pista para esta ecuación: los números que guarda la biblioteca no la ajustan. «Ver respuesta» los da.</translation>
+    </message>
+</context>
+<context>
+    <name>BalanceMolecules</name>
+    <message>
+        <source>Left side</source>
+        <translation>Lado izquierdo</translation>
+    </message>
+    <message>
+        <source>Right side</source>
+        <translation>Lado derecho</translation>
+    </message>
+    <message>
+        <source>Balance molecules</source>
+        <translation>Moléculas del balance</translation>
+    </message>
+</context>
+<context>
     <name>BalanceSheet</name>
     <message>
         <source>Balance sheet</source>
@@ -51,6 +232,26 @@ Teléfono %4</translation>
     <message>
         <source>Hide balance sheet</source>
         <translation>Ocultar balance</translation>
+    </message>
+    <message>
+        <source>Show the counts as</source>
+        <translation>Mostrar el recuento como</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Números</translation>
+    </message>
+    <message>
+        <source>Bars</source>
+        <translation>Barras</translation>
+    </message>
+    <message>
+        <source>Molecules</source>
+        <translation>Moléculas</translation>
+    </message>
+    <message>
+        <source>Enter or a double click opens a larger view</source>
+        <translation>Intro o doble clic abre una vista más grande</translation>
     </message>
 </context>
 <context>
@@ -122,6 +323,22 @@ Teléfono %4</translation>
     <message>
         <source>Not finished: a coefficient is at least 1.</source>
         <translation>Sin terminar: un coeficiente es como mínimo 1.</translation>
+    </message>
+    <message>
+        <source>Balanced with a fraction: multiply every number by %1 to make them whole.</source>
+        <translation>Ajustada con una fracción: multiplica cada número por %1 para que sean enteros.</translation>
+    </message>
+    <message>
+        <source>%1 counts as %2.</source>
+        <translation>%1 cuenta como %2.</translation>
+    </message>
+    <message>
+        <source>%1 is no number.</source>
+        <translation>%1 no es un número.</translation>
+    </message>
+    <message>
+        <source>%1 is too fine a part to count: write a third as 1/3, a half as 0.5.</source>
+        <translation>%1 es una parte demasiado fina: escribe un tercio como 1/3 y un medio como 0.5.</translation>
     </message>
 </context>
 <context>
@@ -1015,6 +1232,17 @@ Teléfono %4</translation>
     </message>
 </context>
 <context>
+    <name>LargerBalanceView</name>
+    <message>
+        <source>Balance sheet: bars</source>
+        <translation>Balance: barras</translation>
+    </message>
+    <message>
+        <source>Balance sheet: molecules</source>
+        <translation>Balance: moléculas</translation>
+    </message>
+</context>
+<context>
     <name>LibraryChangeSet</name>
     <message>
         <source> Nothing was saved.</source>
@@ -1297,6 +1525,14 @@ Una línea de guiones es un separador que escribe «Crear Master»; «Crear Mast
         <source>Check your coefficients, there is a mistake.</source>
         <translation>Revisa tus coeficientes, hay un error.</translation>
     </message>
+    <message>
+        <source>1 hint so far</source>
+        <translation>1 pista hasta ahora</translation>
+    </message>
+    <message>
+        <source>%1 hints so far</source>
+        <translation>%1 pistas hasta ahora</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWindow</name>
@@ -1327,6 +1563,18 @@ Una línea de guiones es un separador que escribe «Crear Master»; «Crear Mast
     <message>
         <source>Equation Type</source>
         <translation>Tipo de ecuación</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Pista</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>The next step for the numbers in the boxes (Alt+H)</source>
+        <translation>El siguiente paso para los números de las casillas (Alt+P)</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,187 @@ Téléphone %4</translation>
     </message>
 </context>
 <context>
+    <name>BalanceBars</name>
+    <message>
+        <source>Balance bars</source>
+        <translation>Bilan en barres</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>droite</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>gauche</translation>
+    </message>
+</context>
+<context>
+    <name>BalanceHint</name>
+    <message>
+        <source>%1 atom</source>
+        <translation>%1 atome</translation>
+    </message>
+    <message>
+        <source>%1 atoms</source>
+        <translation>%1 atomes</translation>
+    </message>
+    <message>
+        <source>on the left</source>
+        <translation>à gauche</translation>
+    </message>
+    <message>
+        <source>on the right</source>
+        <translation>à droite</translation>
+    </message>
+    <message>
+        <source>its %1 stands in just one compound on each side</source>
+        <translation>son %1 ne figure que dans un composé de chaque côté</translation>
+    </message>
+    <message>
+        <source> Each %1 that becomes %2 gives away %3 electron.</source>
+        <translation> Chaque %1 qui devient %2 cède %3 électron.</translation>
+    </message>
+    <message>
+        <source> Each %1 that becomes %2 gives away %3 electrons.</source>
+        <translation> Chaque %1 qui devient %2 cède %3 électrons.</translation>
+    </message>
+    <message>
+        <source> Each %1 that becomes %2 takes %3 electron.</source>
+        <translation> Chaque %1 qui devient %2 gagne %3 électron.</translation>
+    </message>
+    <message>
+        <source> Each %1 that becomes %2 takes %3 electrons.</source>
+        <translation> Chaque %1 qui devient %2 gagne %3 électrons.</translation>
+    </message>
+    <message>
+        <source>Put %1 in front of %2</source>
+        <translation>Écris %1 devant %2</translation>
+    </message>
+    <message>
+        <source>Change the %1 in front of %2 to %3</source>
+        <translation>Remplace le %1 devant %2 par %3</translation>
+    </message>
+    <message>
+        <source>Put %1 in front of %2 in place of “%3”</source>
+        <translation>Écris %1 devant %2 à la place de « %3 »</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>: %1.</source>
+        <translation> : %1.</translation>
+    </message>
+    <message>
+        <source> A fraction is fine for now; you will clear it at the end.</source>
+        <translation> Une fraction convient pour l’instant ; tu l’élimineras à la fin.</translation>
+    </message>
+    <message>
+        <source>it has the most atoms</source>
+        <translation>il a le plus d’atomes</translation>
+    </message>
+    <message>
+        <source>These numbers do not fit one balance yet, so start again. </source>
+        <translation>Ces nombres ne correspondent encore à aucun équilibre : recommence. </translation>
+    </message>
+    <message>
+        <source>Start with %1.</source>
+        <translation>Commence par %1.</translation>
+    </message>
+    <message>
+        <source>Start with %1: %2.</source>
+        <translation>Commence par %1 : %2.</translation>
+    </message>
+    <message>
+        <source> Give it a %1 and work out the other numbers from it.</source>
+        <translation> Donne-lui un %1 et déduis-en les autres nombres.</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be a coefficient: they go from 1 to 999.</source>
+        <translation>« %1 » ne peut pas être un coefficient : ils vont de 1 à 999.</translation>
+    </message>
+    <message>
+        <source>%1 The box in front of %2 needs a number.</source>
+        <translation>%1 La case devant %2 attend un nombre.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>the left has %1 and the right has %2 so far</source>
+        <translation>pour l’instant, la gauche en a %1 et la droite %2</translation>
+    </message>
+    <message>
+        <source>%1 comes last, as %2 is %3 on its own: %4. Each %5 has %6.</source>
+        <translation>%1 vient en dernier, car %2 est l’élément %3 seul : %4. Chaque %5 a %6.</translation>
+    </message>
+    <message>
+        <source>Look at %1: %2. Each %3 %4 has %5 of %1.</source>
+        <translation>Regarde l’élément %1 : %2. Chaque %3 %4 a %5 (%1).</translation>
+    </message>
+    <message>
+        <source>then %1 is %2 on both sides</source>
+        <translation>alors %1 vaut %2 des deux côtés</translation>
+    </message>
+    <message>
+        <source>%1 alone cannot decide this number, so look at the charge: the left has %2 and the right has %3 so far. Each %4 %5 brings %6.</source>
+        <translation>%1 seul ne peut pas fixer ce nombre ; regarde donc la charge : pour l’instant, la gauche a %2 et la droite %3. Chaque %4 %5 apporte %6.</translation>
+    </message>
+    <message>
+        <source>then the charge is %1 on both sides</source>
+        <translation>alors la charge vaut %1 des deux côtés</translation>
+    </message>
+    <message>
+        <source>every element</source>
+        <translation>chaque élément</translation>
+    </message>
+    <message>
+        <source>%1 stands in %2, which both still need a number, so %3 alone cannot decide them.</source>
+        <translation>%1 figure dans %2, qui attendent tous deux un nombre ; %3 seul ne peut donc pas les fixer.</translation>
+    </message>
+    <message>
+        <source>%1 stands in %2, which all still need a number, so %3 alone cannot decide them.</source>
+        <translation>%1 figure dans %2, qui attendent tous un nombre ; %3 seul ne peut donc pas les fixer.</translation>
+    </message>
+    <message>
+        <source> The charge decides: the left has %1 and the right has %2 so far.</source>
+        <translation> La charge décide : pour l’instant, la gauche a %1 et la droite %2.</translation>
+    </message>
+    <message>
+        <source> Begin with %1; the others follow from it.</source>
+        <translation> Commence par %1 ; les autres en découlent.</translation>
+    </message>
+    <message>
+        <source>Multiply every number by %1: %2.</source>
+        <translation>Multiplie chaque nombre par %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Divide every number by %1: %2.</source>
+        <translation>Divise chaque nombre par %1 : %2.</translation>
+    </message>
+    <message>
+        <source>There is no hint for this equation: the numbers the library keeps for it do not balance it. Show Answer gives them.</source>
+        <translation>Pas d’indice pour cette équation : les nombres que la bibliothèque garde pour elle ne l’équilibrent pas. « Voir la réponse » les donne.</translation>
+    </message>
+</context>
+<context>
+    <name>BalanceMolecules</name>
+    <message>
+        <source>Left side</source>
+        <translation>Côté gauche</translation>
+    </message>
+    <message>
+        <source>Right side</source>
+        <translation>Côté droit</translation>
+    </message>
+    <message>
+        <source>Balance molecules</source>
+        <translation>Bilan en molécules</translation>
+    </message>
+</context>
+<context>
     <name>BalanceSheet</name>
     <message>
         <source>Balance sheet</source>
@@ -51,6 +232,26 @@ Téléphone %4</translation>
     <message>
         <source>Hide balance sheet</source>
         <translation>Masquer le bilan</translation>
+    </message>
+    <message>
+        <source>Show the counts as</source>
+        <translation>Afficher le décompte en</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Nombres</translation>
+    </message>
+    <message>
+        <source>Bars</source>
+        <translation>Barres</translation>
+    </message>
+    <message>
+        <source>Molecules</source>
+        <translation>Molécules</translation>
+    </message>
+    <message>
+        <source>Enter or a double click opens a larger view</source>
+        <translation>Entrée ou un double clic ouvre une vue agrandie</translation>
     </message>
 </context>
 <context>
@@ -122,6 +323,22 @@ Téléphone %4</translation>
     <message>
         <source>Not finished: a coefficient is at least 1.</source>
         <translation>Pas fini : un coefficient vaut au moins 1.</translation>
+    </message>
+    <message>
+        <source>Balanced with a fraction: multiply every number by %1 to make them whole.</source>
+        <translation>Équilibrée avec une fraction : multiplie chaque nombre par %1 pour qu’ils soient entiers.</translation>
+    </message>
+    <message>
+        <source>%1 counts as %2.</source>
+        <translation>%1 compte pour %2.</translation>
+    </message>
+    <message>
+        <source>%1 is no number.</source>
+        <translation>%1 n’est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>%1 is too fine a part to count: write a third as 1/3, a half as 0.5.</source>
+        <translation>%1 est une part trop fine : écris un tiers 1/3, une demie 0.5.</translation>
     </message>
 </context>
 <context>
@@ -1015,6 +1232,17 @@ Téléphone %4</translation>
     </message>
 </context>
 <context>
+    <name>LargerBalanceView</name>
+    <message>
+        <source>Balance sheet: bars</source>
+        <translation>Bilan : barres</translation>
+    </message>
+    <message>
+        <source>Balance sheet: molecules</source>
+        <translation>Bilan : molécules</translation>
+    </message>
+</context>
+<context>
     <name>LibraryChangeSet</name>
     <message>
         <source> Nothing was saved.</source>
@@ -1297,6 +1525,14 @@ Une ligne de tirets est un séparateur qu’écrit « Créer Master » ; « Cré
         <source>Check your coefficients, there is a mistake.</source>
         <translation>Vérifie tes coefficients, il y a une erreur.</translation>
     </message>
+    <message>
+        <source>1 hint so far</source>
+        <translation>1 indice jusqu’ici</translation>
+    </message>
+    <message>
+        <source>%1 hints so far</source>
+        <translation>%1 indices jusqu’ici</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWindow</name>
@@ -1327,6 +1563,18 @@ Une ligne de tirets est un séparateur qu’écrit « Créer Master » ; « Cré
     <message>
         <source>Equation Type</source>
         <translation>Type d’équation</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Indice</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>The next step for the numbers in the boxes (Alt+H)</source>
+        <translation>L’étape suivante pour les nombres des cases (Alt+I)</translation>
     </message>
 </context>
 <context>

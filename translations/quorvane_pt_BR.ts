@@ -31,6 +31,187 @@ Telefone %4</translation>
     </message>
 </context>
 <context>
+    <name>BalanceBars</name>
+    <message>
+        <source>Balance bars</source>
+        <translation>Barras do balanço</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>direita</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>esquerda</translation>
+    </message>
+</context>
+<context>
+    <name>BalanceHint</name>
+    <message>
+        <source>%1 atom</source>
+        <translation>%1 átomo</translation>
+    </message>
+    <message>
+        <source>%1 atoms</source>
+        <translation>%1 átomos</translation>
+    </message>
+    <message>
+        <source>on the left</source>
+        <translation>à esquerda</translation>
+    </message>
+    <message>
+        <source>on the right</source>
+        <translation>à direita</translation>
+    </message>
+    <message>
+        <source>its %1 stands in just one compound on each side</source>
+        <translation>seu %1 aparece em um só composto de cada lado</translation>
+    </message>
+    <message>
+        <source> Each %1 that becomes %2 gives away %3 electron.</source>
+        <translation> Cada %1 que vira %2 cede %3 elétron.</translation>
+    </message>
+    <message>
+        <source> Each %1 that becomes %2 gives away %3 electrons.</source>
+        <translation> Cada %1 que vira %2 cede %3 elétrons.</translation>
+    </message>
+    <message>
+        <source> Each %1 that becomes %2 takes %3 electron.</source>
+        <translation> Cada %1 que vira %2 recebe %3 elétron.</translation>
+    </message>
+    <message>
+        <source> Each %1 that becomes %2 takes %3 electrons.</source>
+        <translation> Cada %1 que vira %2 recebe %3 elétrons.</translation>
+    </message>
+    <message>
+        <source>Put %1 in front of %2</source>
+        <translation>Coloque %1 antes de %2</translation>
+    </message>
+    <message>
+        <source>Change the %1 in front of %2 to %3</source>
+        <translation>Troque o %1 antes de %2 por %3</translation>
+    </message>
+    <message>
+        <source>Put %1 in front of %2 in place of “%3”</source>
+        <translation>Coloque %1 antes de %2 no lugar de “%3”</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>: %1.</source>
+        <translation>: %1.</translation>
+    </message>
+    <message>
+        <source> A fraction is fine for now; you will clear it at the end.</source>
+        <translation> Uma fração serve por enquanto; você vai eliminá-la no final.</translation>
+    </message>
+    <message>
+        <source>it has the most atoms</source>
+        <translation>ele tem mais átomos</translation>
+    </message>
+    <message>
+        <source>These numbers do not fit one balance yet, so start again. </source>
+        <translation>Estes números ainda não formam um balanceamento; comece de novo. </translation>
+    </message>
+    <message>
+        <source>Start with %1.</source>
+        <translation>Comece por %1.</translation>
+    </message>
+    <message>
+        <source>Start with %1: %2.</source>
+        <translation>Comece por %1: %2.</translation>
+    </message>
+    <message>
+        <source> Give it a %1 and work out the other numbers from it.</source>
+        <translation> Dê a ele um %1 e calcule os outros números a partir dele.</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be a coefficient: they go from 1 to 999.</source>
+        <translation>“%1” não pode ser um coeficiente: eles vão de 1 a 999.</translation>
+    </message>
+    <message>
+        <source>%1 The box in front of %2 needs a number.</source>
+        <translation>%1 A caixa antes de %2 precisa de um número.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhum</translation>
+    </message>
+    <message>
+        <source>the left has %1 and the right has %2 so far</source>
+        <translation>até agora a esquerda tem %1 e a direita tem %2</translation>
+    </message>
+    <message>
+        <source>%1 comes last, as %2 is %3 on its own: %4. Each %5 has %6.</source>
+        <translation>%1 fica por último, pois %2 é %3 sozinho: %4. Cada %5 tem %6.</translation>
+    </message>
+    <message>
+        <source>Look at %1: %2. Each %3 %4 has %5 of %1.</source>
+        <translation>Observe o elemento %1: %2. Cada %3 %4 tem %5 de %1.</translation>
+    </message>
+    <message>
+        <source>then %1 is %2 on both sides</source>
+        <translation>então %1 fica %2 nos dois lados</translation>
+    </message>
+    <message>
+        <source>%1 alone cannot decide this number, so look at the charge: the left has %2 and the right has %3 so far. Each %4 %5 brings %6.</source>
+        <translation>%1 sozinho não decide este número, então observe a carga: até agora a esquerda tem %2 e a direita tem %3. Cada %4 %5 traz %6.</translation>
+    </message>
+    <message>
+        <source>then the charge is %1 on both sides</source>
+        <translation>então a carga fica %1 nos dois lados</translation>
+    </message>
+    <message>
+        <source>every element</source>
+        <translation>cada elemento</translation>
+    </message>
+    <message>
+        <source>%1 stands in %2, which both still need a number, so %3 alone cannot decide them.</source>
+        <translation>%1 está em %2, que ainda precisam de um número os dois, então %3 sozinho não pode decidi-los.</translation>
+    </message>
+    <message>
+        <source>%1 stands in %2, which all still need a number, so %3 alone cannot decide them.</source>
+        <translation>%1 está em %2, que ainda precisam todos de um número, então %3 sozinho não pode decidi-los.</translation>
+    </message>
+    <message>
+        <source> The charge decides: the left has %1 and the right has %2 so far.</source>
+        <translation> A carga decide: até agora a esquerda tem %1 e a direita tem %2.</translation>
+    </message>
+    <message>
+        <source> Begin with %1; the others follow from it.</source>
+        <translation> Comece por %1; os outros vêm dele.</translation>
+    </message>
+    <message>
+        <source>Multiply every number by %1: %2.</source>
+        <translation>Multiplique cada número por %1: %2.</translation>
+    </message>
+    <message>
+        <source>Divide every number by %1: %2.</source>
+        <translation>Divida cada número por %1: %2.</translation>
+    </message>
+    <message>
+        <source>There is no hint for this equation: the numbers the library keeps for it do not balance it. Show Answer gives them.</source>
+        <translation>Não há dica para esta equação: os números que a biblioteca guarda para ela não a balanceiam. “Ver resposta” mostra esses números.</translation>
+    </message>
+</context>
+<context>
+    <name>BalanceMolecules</name>
+    <message>
+        <source>Left side</source>
+        <translation>Lado esquerdo</translation>
+    </message>
+    <message>
+        <source>Right side</source>
+        <translation>Lado direito</translation>
+    </message>
+    <message>
+        <source>Balance molecules</source>
+        <translation>Moléculas do balanço</translation>
+    </message>
+</context>
+<context>
     <name>BalanceSheet</name>
     <message>
         <source>Balance sheet</source>
@@ -51,6 +232,26 @@ Telefone %4</translation>
     <message>
         <source>Hide balance sheet</source>
         <translation>Ocultar balanço</translation>
+    </message>
+    <message>
+        <source>Show the counts as</source>
+        <translation>Mostrar a contagem como</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Números</translation>
+    </message>
+    <message>
+        <source>Bars</source>
+        <translation>Barras</translation>
+    </message>
+    <message>
+        <source>Molecules</source>
+        <translation>Moléculas</translation>
+    </message>
+    <message>
+        <source>Enter or a double click opens a larger view</source>
+        <translation>Enter ou clique duplo abre uma vista maior</translation>
     </message>
 </context>
 <context>
@@ -122,6 +323,22 @@ Telefone %4</translation>
     <message>
         <source>Not finished: a coefficient is at least 1.</source>
         <translation>Incompleto: um coeficiente é no mínimo 1.</translation>
+    </message>
+    <message>
+        <source>Balanced with a fraction: multiply every number by %1 to make them whole.</source>
+        <translation>Balanceada com fração: multiplique cada número por %1 para que fiquem inteiros.</translation>
+    </message>
+    <message>
+        <source>%1 counts as %2.</source>
+        <translation>%1 conta como %2.</translation>
+    </message>
+    <message>
+        <source>%1 is no number.</source>
+        <translation>%1 não é um número.</translation>
+    </message>
+    <message>
+        <source>%1 is too fine a part to count: write a third as 1/3, a half as 0.5.</source>
+        <translation>%1 é uma parte fina demais: escreva um terço como 1/3 e meio como 0.5.</translation>
     </message>
 </context>
 <context>
@@ -1015,6 +1232,17 @@ Telefone %4</translation>
     </message>
 </context>
 <context>
+    <name>LargerBalanceView</name>
+    <message>
+        <source>Balance sheet: bars</source>
+        <translation>Balanço: barras</translation>
+    </message>
+    <message>
+        <source>Balance sheet: molecules</source>
+        <translation>Balanço: moléculas</translation>
+    </message>
+</context>
+<context>
     <name>LibraryChangeSet</name>
     <message>
         <source> Nothing was saved.</source>
@@ -1297,6 +1525,14 @@ Uma linha de hifens é um separador que “Criar Master” escreve; “Criar Mas
         <source>Check your coefficients, there is a mistake.</source>
         <translation>Confira seus coeficientes, há um erro.</translation>
     </message>
+    <message>
+        <source>1 hint so far</source>
+        <translation>1 dica até agora</translation>
+    </message>
+    <message>
+        <source>%1 hints so far</source>
+        <translation>%1 dicas até agora</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWindow</name>
@@ -1327,6 +1563,18 @@ Uma linha de hifens é um separador que “Criar Master” escreve; “Criar Mas
     <message>
         <source>Equation Type</source>
         <translation>Tipo de equação</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Dica</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Dica</translation>
+    </message>
+    <message>
+        <source>The next step for the numbers in the boxes (Alt+H)</source>
+        <translation>O próximo passo para os números das caixas (Alt+D)</translation>
     </message>
 </context>
 <context>
