@@ -1,6 +1,6 @@
 // Renders the windows a student sees most in every language the program has, for the translators
-// to read them in place: Practice with coefficients that do not balance and the balance sheet
-// saying why, Self Test at its first question, the Sample Problem, Help, Directions, and the welcome
+// to read them in place: Practice with coefficients that do not balance, the balance sheet saying
+// why and a hint, Self Test at its first question, the Sample Problem, Help, Directions, and the welcome
 // page under the main menu with its Language menu.
 // render_language_screenshots <application-folder> <output-folder>
 // writes <window>_<language>.png, e.g. practice_de.png.
@@ -69,6 +69,7 @@ int main(int argc, char *argv[]) {
         const QStringList typed{"2", "7", "", "4", "5"};
         for (int box = 0; box < typed.size(); ++box)
             practice->findChild<QLineEdit *>(QStringLiteral("Text1(%1)").arg(box))->setText(typed[box]);
+        practice->findChild<QPushButton *>(QStringLiteral("cmdHint"))->click();
         saved = save(window, output, QStringLiteral("practice"), language) && saved;
 
         window.open(QStringLiteral("Form4"));

@@ -145,11 +145,11 @@ Teléfono %4</translation>
     </message>
     <message>
         <source>%1 comes last, as %2 is %3 on its own: %4. Each %5 has %6.</source>
-        <translation>%1 va al final, porque %2 es %3 solo: %4. Cada %5 tiene %6.</translation>
+        <translation>%1 va al final, porque %2 es %3 solo: %4. Cada unidad de %5 tiene %6.</translation>
     </message>
     <message>
         <source>Look at %1: %2. Each %3 %4 has %5 of %1.</source>
-        <translation>Mira el %1: %2. Cada %3 %4 tiene %5 de %1.</translation>
+        <translation>Mira el %1: %2. Cada unidad de %3 %4 tiene %5 de %1.</translation>
     </message>
     <message>
         <source>then %1 is %2 on both sides</source>
@@ -157,7 +157,7 @@ Teléfono %4</translation>
     </message>
     <message>
         <source>%1 alone cannot decide this number, so look at the charge: the left has %2 and the right has %3 so far. Each %4 %5 brings %6.</source>
-        <translation>%1 solo no puede decidir este número, así que mira la carga: por ahora la izquierda tiene %2 y la derecha %3. Cada %4 %5 aporta %6.</translation>
+        <translation>%1 solo no puede decidir este número, así que mira la carga: por ahora la izquierda tiene %2 y la derecha %3. Cada unidad de %4 %5 aporta %6.</translation>
     </message>
     <message>
         <source>then the charge is %1 on both sides</source>

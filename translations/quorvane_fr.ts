@@ -145,11 +145,11 @@ Téléphone %4</translation>
     </message>
     <message>
         <source>%1 comes last, as %2 is %3 on its own: %4. Each %5 has %6.</source>
-        <translation>%1 vient en dernier, car %2 est l’élément %3 seul : %4. Chaque %5 a %6.</translation>
+        <translation>%1 vient en dernier, car %2 est l’élément %3 seul : %4. Chaque unité %5 compte %6.</translation>
     </message>
     <message>
         <source>Look at %1: %2. Each %3 %4 has %5 of %1.</source>
-        <translation>Regarde l’élément %1 : %2. Chaque %3 %4 a %5 (%1).</translation>
+        <translation>Regarde l’élément %1 : %2. Chaque unité %3 %4 compte %5 (%1).</translation>
     </message>
     <message>
         <source>then %1 is %2 on both sides</source>
@@ -157,7 +157,7 @@ Téléphone %4</translation>
     </message>
     <message>
         <source>%1 alone cannot decide this number, so look at the charge: the left has %2 and the right has %3 so far. Each %4 %5 brings %6.</source>
-        <translation>%1 seul ne peut pas fixer ce nombre ; regarde donc la charge : pour l’instant, la gauche a %2 et la droite %3. Chaque %4 %5 apporte %6.</translation>
+        <translation>%1 seul ne peut pas fixer ce nombre ; regarde donc la charge : pour l’instant, la gauche a %2 et la droite %3. Chaque unité %4 %5 apporte %6.</translation>
     </message>
     <message>
         <source>then the charge is %1 on both sides</source>

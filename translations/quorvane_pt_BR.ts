@@ -145,11 +145,11 @@ Telefone %4</translation>
     </message>
     <message>
         <source>%1 comes last, as %2 is %3 on its own: %4. Each %5 has %6.</source>
-        <translation>%1 fica por último, pois %2 é %3 sozinho: %4. Cada %5 tem %6.</translation>
+        <translation>%1 fica por último, pois %2 é %3 sozinho: %4. Cada unidade de %5 tem %6.</translation>
     </message>
     <message>
         <source>Look at %1: %2. Each %3 %4 has %5 of %1.</source>
-        <translation>Observe o elemento %1: %2. Cada %3 %4 tem %5 de %1.</translation>
+        <translation>Observe o elemento %1: %2. Cada unidade de %3 %4 tem %5 de %1.</translation>
     </message>
     <message>
         <source>then %1 is %2 on both sides</source>
@@ -157,7 +157,7 @@ Telefone %4</translation>
     </message>
     <message>
         <source>%1 alone cannot decide this number, so look at the charge: the left has %2 and the right has %3 so far. Each %4 %5 brings %6.</source>
-        <translation>%1 sozinho não decide este número, então observe a carga: até agora a esquerda tem %2 e a direita tem %3. Cada %4 %5 traz %6.</translation>
+        <translation>%1 sozinho não decide este número, então observe a carga: até agora a esquerda tem %2 e a direita tem %3. Cada unidade de %4 %5 traz %6.</translation>
     </message>
     <message>
         <source>then the charge is %1 on both sides</source>
