@@ -150,6 +150,8 @@ void BalanceSheet::showTexts() {
     m_rows->header()->resizeSection(Mark, metrics.height() + metrics.height() / 4);
     for (PaintedRows *pictures : paintedViews())
         pictures->setToolTip(tr("Enter or a double click opens a larger view"));
+    m_bars->setAccessibleName(BalanceBars::tr("Balance bars"));
+    m_molecules->setAccessibleName(BalanceMolecules::tr("Balance molecules"));
 }
 
 void BalanceSheet::changeEvent(QEvent *event) {
