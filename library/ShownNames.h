@@ -23,24 +23,24 @@ public:
     // The symbol's name in the language shown, else its name in "names.txt"; empty when neither
     // names it.
     QString nameOf(const QString &symbol) const;
-    const NamesIndex &english() const { return m_english; }
+    // An equation title as the lists show it: each name of the title that "names.txt" gives to a
+    // symbol with a name in the language shown becomes that name; the key, the signs between the
+    // names and every other name stay as they are.
+    QString shownTitle(const QString &title) const;
 
 private:
     NamesIndex m_english;
-    QHash<QString, QString> m_local; // by symbol
+    QHash<QString, QString> m_local;     // by symbol
+    QHash<QString, QString> m_byEnglish; // the local name by the English name of its symbol
 };
 
 // The names file of `locale`'s language that the folder holds ("names_pt_BR.txt", else
 // "names_pt.txt"); empty when it holds none.
 QString shownNamesFile(const LibraryFolder &folder, const QLocale &locale = QLocale());
 
-// "names.txt" with the names file of the language shown laid over it.
+// "names.txt" with the names file of the language shown laid over it. What was read is kept while
+// both files stay as they were, as the library's own readers keep theirs.
 Result<ShownNames> ReadShownNames(const LibraryFolder &folder);
 
-// An equation title as the lists show it in the language shown: each English name of the title
-// that "names.txt" gives to a symbol becomes that symbol's name in the language shown; the key,
-// the signs between the names and every name unknown to "names.txt" stay as they are.
-// `shownNameOf` maps an English name to its name in the language shown (shownNameOfEnglish).
-QHash<QString, QString> shownNameOfEnglish(const ShownNames &names);
-QString shownTitle(const QString &title, const QHash<QString, QString> &shownNameOf);
+// Titles as the lists show them in the language shown (ShownNames::shownTitle).
 QStringList shownTitles(const LibraryFolder &folder, const QStringList &titles);
