@@ -83,6 +83,17 @@ private slots:
         QCOMPARE(shownTitles(library.folder(), {title}), QStringList{expected});
     }
 
+    // A names file of the language that changes is read afresh, as is one that goes.
+    void changedFileReadAfresh() {
+        const LibraryFixture library({{"names.txt", kEnglish}, {"names_de.txt", "Na\r\nNatrium\r\n"}});
+        QLocale::setDefault(QLocale("de_DE"));
+        QCOMPARE(ReadShownNames(library.folder()).value().nameOf("Na"), QStringLiteral("Natrium"));
+        library.write("names_de.txt", "Na\r\nNatrium (Metall)\r\n");
+        QCOMPARE(ReadShownNames(library.folder()).value().nameOf("Na"), QStringLiteral("Natrium (Metall)"));
+        QVERIFY(QFile::remove(library.path("names_de.txt")));
+        QCOMPARE(ReadShownNames(library.folder()).value().nameOf("Na"), QStringLiteral("sodium"));
+    }
+
     // A library without a names file of the language lists its titles as they stand.
     void titlesWithoutLanguageFile() {
         const LibraryFixture library({{"names.txt", kEnglish}});
