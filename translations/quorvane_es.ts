@@ -141,7 +141,7 @@ Teléfono %4</translation>
     </message>
     <message>
         <source>the left has %1 and the right has %2 so far</source>
-        <translation>por ahora la izquierda tiene %1 y la derecha %2</translation>
+        <translation>por ahora hay %1 a la izquierda y %2 a la derecha</translation>
     </message>
     <message>
         <source>%1 comes last, as %2 is %3 on its own: %4. Each %5 has %6.</source>
@@ -157,7 +157,7 @@ Teléfono %4</translation>
     </message>
     <message>
         <source>%1 alone cannot decide this number, so look at the charge: the left has %2 and the right has %3 so far. Each %4 %5 brings %6.</source>
-        <translation>%1 solo no puede decidir este número, así que mira la carga: por ahora la izquierda tiene %2 y la derecha %3. Cada unidad de %4 %5 aporta %6.</translation>
+        <translation>%1 solo no puede decidir este número, así que mira la carga: por ahora hay %2 a la izquierda y %3 a la derecha. Cada unidad de %4 %5 aporta %6.</translation>
     </message>
     <message>
         <source>then the charge is %1 on both sides</source>
@@ -177,7 +177,7 @@ Teléfono %4</translation>
     </message>
     <message>
         <source> The charge decides: the left has %1 and the right has %2 so far.</source>
-        <translation> La carga decide: por ahora la izquierda tiene %1 y la derecha %2.</translation>
+        <translation> La carga decide: por ahora hay %1 a la izquierda y %2 a la derecha.</translation>
     </message>
     <message>
         <source> Begin with %1; the others follow from it.</source>

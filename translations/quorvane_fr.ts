@@ -141,7 +141,7 @@ Téléphone %4</translation>
     </message>
     <message>
         <source>the left has %1 and the right has %2 so far</source>
-        <translation>pour l’instant, la gauche en a %1 et la droite %2</translation>
+        <translation>pour l’instant, %1 à gauche et %2 à droite</translation>
     </message>
     <message>
         <source>%1 comes last, as %2 is %3 on its own: %4. Each %5 has %6.</source>
@@ -157,7 +157,7 @@ Téléphone %4</translation>
     </message>
     <message>
         <source>%1 alone cannot decide this number, so look at the charge: the left has %2 and the right has %3 so far. Each %4 %5 brings %6.</source>
-        <translation>%1 seul ne peut pas fixer ce nombre ; regarde donc la charge : pour l’instant, la gauche a %2 et la droite %3. Chaque unité %4 %5 apporte %6.</translation>
+        <translation>%1 seul ne peut pas fixer ce nombre ; regarde donc la charge : pour l’instant, %2 à gauche et %3 à droite. Chaque unité %4 %5 apporte %6.</translation>
     </message>
     <message>
         <source>then the charge is %1 on both sides</source>
@@ -177,7 +177,7 @@ Téléphone %4</translation>
     </message>
     <message>
         <source> The charge decides: the left has %1 and the right has %2 so far.</source>
-        <translation> La charge décide : pour l’instant, la gauche a %1 et la droite %2.</translation>
+        <translation> La charge décide : pour l’instant, %1 à gauche et %2 à droite.</translation>
     </message>
     <message>
         <source> Begin with %1; the others follow from it.</source>

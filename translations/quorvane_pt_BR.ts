@@ -141,7 +141,7 @@ Telefone %4</translation>
     </message>
     <message>
         <source>the left has %1 and the right has %2 so far</source>
-        <translation>até agora a esquerda tem %1 e a direita tem %2</translation>
+        <translation>até agora há %1 à esquerda e %2 à direita</translation>
     </message>
     <message>
         <source>%1 comes last, as %2 is %3 on its own: %4. Each %5 has %6.</source>
@@ -157,7 +157,7 @@ Telefone %4</translation>
     </message>
     <message>
         <source>%1 alone cannot decide this number, so look at the charge: the left has %2 and the right has %3 so far. Each %4 %5 brings %6.</source>
-        <translation>%1 sozinho não decide este número, então observe a carga: até agora a esquerda tem %2 e a direita tem %3. Cada unidade de %4 %5 traz %6.</translation>
+        <translation>%1 sozinho não decide este número, então observe a carga: até agora há %2 à esquerda e %3 à direita. Cada unidade de %4 %5 traz %6.</translation>
     </message>
     <message>
         <source>then the charge is %1 on both sides</source>
@@ -177,7 +177,7 @@ Telefone %4</translation>
     </message>
     <message>
         <source> The charge decides: the left has %1 and the right has %2 so far.</source>
-        <translation> A carga decide: até agora a esquerda tem %1 e a direita tem %2.</translation>
+        <translation> A carga decide: até agora há %1 à esquerda e %2 à direita.</translation>
     </message>
     <message>
         <source> Begin with %1; the others follow from it.</source>
