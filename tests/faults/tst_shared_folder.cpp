@@ -75,6 +75,87 @@ QByteArray note(qint64 pid, const QString &computer) {
     return QByteArray::number(pid) + "\nquorvane\n" + computer.toUtf8() + "\n2026-12-16T08:00:00.000Z\n";
 }
 
+// Runs each program in a process of its own, all released at the same moment, and gives what each
+// said that was not empty.
+QStringList runAtOnce(const QList<std::function<QStringList()>> &programs) {
+    int start[2];
+    if (pipe(start) != 0)
+        return {"no pipe"};
+    QList<pid_t> running;
+    QTemporaryDir reports;
+    for (int i = 0; i < programs.size(); ++i) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(start[1]);
+            char byte = 0;
+            [[maybe_unused]] const ssize_t released = read(start[0], &byte, 1);
+            QFile report(reports.filePath(QString::number(i)));
+            if (report.open(QIODevice::WriteOnly))
+                report.write(programs[i]().filter(QRegularExpression(".")).join('\n').toUtf8());
+            report.close();
+            _exit(0);
+        }
+        running.append(pid);
+    }
+    close(start[0]);
+    close(start[1]); // every child reads the end of the pipe at once
+    QStringList told;
+    for (const pid_t pid : running) {
+        int status = 0;
+        if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            told.append("a program did not end normally");
+    }
+    for (int i = 0; i < programs.size(); ++i) {
+        QFile report(reports.filePath(QString::number(i)));
+        if (!report.open(QIODevice::ReadOnly))
+            told.append("no report");
+        else if (const QByteArray text = report.readAll(); !text.isEmpty())
+            told.append(QString::fromUtf8(text));
+    }
+    return told;
+}
+
+// One writer program, as another computer runs it: its clock set `clockOffset` away from this
+// one's (libfaketime) while the folder's file times stay the server's.
+struct SkewedWriter {
+    QString clockOffset; // "+40s", "-90s"; empty for this computer's clock
+    int first = 0;
+    int count = 0;
+};
+
+// Starts the writers at once and waits for them; the numbers saved and what the others said.
+QStringList runSkewedWriters(const QString &folder, const QList<SkewedWriter> &writers, QList<int> &saved) {
+    QList<std::shared_ptr<QProcess>> running;
+    for (const SkewedWriter &writer : writers) {
+        auto process = std::make_shared<QProcess>();
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        const QStringList arguments{folder, "saves", QString::number(writer.first),
+                                    QString::number(writer.count)};
+        if (writer.clockOffset.isEmpty())
+            process->start(QStringLiteral(SHARE_WRITER), arguments);
+        else
+            process->start("faketime",
+                           QStringList{"-f", writer.clockOffset, QStringLiteral(SHARE_WRITER)} + arguments);
+        running.append(process);
+    }
+    QStringList told;
+    for (const auto &process : running) {
+        if (!process->waitForFinished(60000) || process->exitCode() != 0) {
+            told.append("a writer did not end: " + process->errorString());
+            continue;
+        }
+        for (const QString &line :
+             QString::fromUtf8(process->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+            const qsizetype tab = line.indexOf('\t');
+            if (tab + 1 == line.size())
+                saved.append(line.left(tab).toInt());
+            else
+                told.append(line);
+        }
+    }
+    return told;
+}
+
 void makeOld(const QString &path) {
     const timespec minuteAgo{time(nullptr) - 60, 0};
     const timespec times[2]{minuteAgo, minuteAgo};
@@ -84,6 +165,7 @@ void makeOld(const QString &path) {
 } // namespace
 
 Q_DECLARE_METATYPE(Holder)
+Q_DECLARE_METATYPE(QList<SkewedWriter>)
 Q_DECLARE_METATYPE(std::function<void(const QString &)>)
 
 class SharedFolderTest : public QObject {
@@ -100,36 +182,102 @@ private slots:
             [&] { return saveEquations(library.folder(), 100, kEach); },
             [&] { return saveEquations(library.folder(), 200, kEach); },
             [&] { return startSelfTests(library.folder(), kEach); }};
-        QList<pid_t> running;
-        QTemporaryDir reports;
-        for (int i = 0; i < programs.size(); ++i) {
-            const pid_t pid = fork();
-            if (pid == 0) {
-                QFile report(reports.filePath(QString::number(i)));
-                if (report.open(QIODevice::WriteOnly))
-                    report.write(programs[i]().filter(QRegularExpression(".")).join('\n').toUtf8());
-                report.close();
-                _exit(0);
-            }
-            running.append(pid);
-        }
-        for (const pid_t pid : running) {
-            int status = 0;
-            QCOMPARE(waitpid(pid, &status, 0), pid);
-            QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        }
-        for (int i = 0; i < programs.size(); ++i) {
-            QFile report(reports.filePath(QString::number(i)));
-            QVERIFY(report.open(QIODevice::ReadOnly));
-            const QByteArray told = report.readAll();
-            QVERIFY2(told.isEmpty(), told.constData());
-        }
+        QCOMPARE(runAtOnce(programs), QStringList());
 
         QList<int> saved;
         for (int first : {100, 200})
             for (int i = 0; i < kEach; ++i)
                 saved.append(first + i);
         checkFolder(library.folder(), saved, {});
+    }
+
+    // A lock left behind by a program that was stopped, and six programs that find it at the same
+    // moment and clear it together: exactly one holds the lock at a time, so every Save is done
+    // once, and nothing of a lock or a cleared one is left.
+    void sixWritersClearALeftLockTogether_data() {
+        QTest::addColumn<std::function<void(const QString &)>>("leave");
+        QTest::newRow("left by this version")
+            << std::function([](const QString &folder) { LockHolder(folder, Holder::ThisVersion).end(); });
+        QTest::newRow("left by a version with a lock file")
+            << std::function([](const QString &folder) { LockHolder(folder, Holder::OlderVersion).end(); });
+        QTest::newRow("left by a version with holder.txt") << std::function([](const QString &folder) {
+            QVERIFY(QDir(folder).mkdir(LibraryLock::kFileName));
+            QFile file(folder + '/' + LibraryLock::kFileName + "/holder.txt");
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(note(endedProcess(), QSysInfo::machineHostName()));
+        });
+    }
+    void sixWritersClearALeftLockTogether() {
+        QFETCH(std::function<void(const QString &)>, leave);
+        // The writers meet at the cleared lock once a round; a few rounds make a missed race rare.
+        constexpr int kRounds = 3;
+        constexpr int kWriters = 6;
+        constexpr int kEach = 3;
+        for (int round = 0; round < kRounds && !QTest::currentTestFailed(); ++round) {
+            const LibraryFixture library(ClassroomWriters::library());
+            leave(library.folder().dir());
+            QVERIFY(QFileInfo::exists(library.path(LibraryLock::kFileName)));
+            QList<std::function<QStringList()>> writers;
+            QList<int> saved;
+            for (int writer = 0; writer < kWriters; ++writer) {
+                const int first = 100 + writer * kEach;
+                writers.append([&, first] { return saveEquations(library.folder(), first, kEach); });
+                for (int i = 0; i < kEach; ++i)
+                    saved.append(first + i);
+            }
+            QCOMPARE(runAtOnce(writers), QStringList());
+            checkFolder(library.folder(), saved, {});
+        }
+    }
+
+    // Computers whose clocks are wrong: one far ahead never takes a lock that is held, one far behind
+    // is not kept waiting by a lock left long ago, and all of them saving at once lose nothing.
+    void wrongClocksNeitherBreakNorKeepALock_data() {
+        QTest::addColumn<QString>("left"); // the lock's note: "fresh" or "old", of another computer
+        QTest::addColumn<QList<SkewedWriter>>("writers");
+        QTest::addColumn<bool>("done");
+        QTest::newRow("clock 40 s ahead, lock just taken")
+            << "fresh" << QList<SkewedWriter>{{"+40s", 100, 1}} << false;
+        QTest::newRow("clock 90 s behind, lock left a minute ago")
+            << "old" << QList<SkewedWriter>{{"-90s", 100, 1}} << true;
+        QTest::newRow("clock 40 s ahead, lock left a minute ago")
+            << "old" << QList<SkewedWriter>{{"+40s", 100, 1}} << true;
+        QTest::newRow("three clocks saving at once")
+            << QString() << QList<SkewedWriter>{{"+40s", 100, 15}, {"", 200, 15}, {"-90s", 300, 15}} << true;
+    }
+    void wrongClocksNeitherBreakNorKeepALock() {
+        QFETCH(QString, left);
+        QFETCH(QList<SkewedWriter>, writers);
+        QFETCH(bool, done);
+        QVERIFY2(!QStandardPaths::findExecutable("faketime").isEmpty(), "faketime is not installed");
+        const LibraryFixture library(ClassroomWriters::library());
+        const QString lock = library.path(LibraryLock::kFileName);
+        if (!left.isEmpty()) {
+            QVERIFY(QDir().mkdir(lock));
+            QFile note(lock + "/holder.txt");
+            QVERIFY(note.open(QIODevice::WriteOnly) && note.write(::note(1, "room-3")) > 0);
+            note.close();
+            if (left == "old")
+                makeOld(note.fileName());
+        }
+        QList<int> saved;
+        const QStringList told = runSkewedWriters(library.folder().dir(), writers, saved);
+        QList<int> all;
+        for (const SkewedWriter &writer : writers)
+            for (int i = 0; i < writer.count; ++i)
+                all.append(writer.first + i);
+        if (done) {
+            QCOMPARE(told, QStringList());
+            checkFolder(library.folder(), all, {});
+        } else {
+            QCOMPARE(told.size(), 1);
+            QVERIFY2(told[0].contains("is being changed by quorvane (process 1 on the computer \"room-3\")"),
+                     qPrintable(told[0]));
+            QVERIFY(QFileInfo::exists(lock + "/holder.txt"));
+            QCOMPARE(library.read("Synthesis.txt"), ClassroomWriters::library().value("Synthesis.txt"));
+            QCOMPARE(QDir(library.folder().dir()).entryList({"Quorvane.*"}, QDir::AllEntries | QDir::System),
+                     QStringList{LibraryLock::kFileName});
+        }
     }
 
     // While another program holds the lock, an operation waits a few seconds, then writes nothing
