@@ -1,4 +1,6 @@
+#include "library/LibraryLocation.h"
 #include "library/LibraryLock.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/ClassroomWriters.h"
 #include "tests/support/LibraryFixture.h"
 #include "tests/support/RecordingMessages.h"
@@ -278,6 +280,39 @@ private slots:
             QCOMPARE(QDir(library.folder().dir()).entryList({"Quorvane.*"}, QDir::AllEntries | QDir::System),
                      QStringList{LibraryLock::kFileName});
         }
+    }
+
+    // A class's share that lets the program read but not write: the program keeps to it, and the
+    // first Save says that nothing can be saved there. Root may write anywhere, so the program
+    // runs as an ordinary user (nobody) when the test runs as root.
+    void readOnlySharedFolderSaysSoAtTheFirstSave() {
+        const LibraryFixture library(ClassroomWriters::library());
+        QTemporaryDir home;
+        const QString folder = library.folder().dir();
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                                  QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup));
+        QVERIFY(QFile::setPermissions(home.path(), QFile::permissions(folder) | QFile::WriteOther));
+        const QString user = home.filePath("library");
+        const ChildOutcome outcome = runInChild([&]() -> QStringList {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+                return {"could not become nobody"};
+            const LibraryLocation::Choice choice =
+                LibraryLocation(folder, user, LibraryLocation::takesWrites, LibraryLocation::Shipped::InPlace)
+                    .choose();
+            return QStringList{choice.folder, choice.problem} +
+                   saveEquations(LibraryFolder(choice.folder), 100, 1);
+        });
+        QVERIFY(QFile::setPermissions(folder, QFile::permissions(folder) | QFile::WriteOwner));
+        QVERIFY(outcome.exitedNormally);
+        QCOMPARE(outcome.lines.size(), 3);
+        QCOMPARE(outcome.lines[0], folder);
+        QCOMPARE(outcome.lines[1], QString());
+        QVERIFY2(
+            outcome.lines[2].contains("does not let this program create files in it, so nothing can be saved "
+                                      "there"),
+            qPrintable(outcome.lines[2]));
+        QVERIFY(!QFileInfo::exists(user));
+        checkFolder(library.folder(), {}, {100});
     }
 
     // While another program holds the lock, an operation waits a few seconds, then writes nothing
