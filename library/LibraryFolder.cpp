@@ -183,7 +183,11 @@ Result<QByteArray> LibraryFolder::readBytesAt(const QString &name, const QString
     for (int attempt = 1;; ++attempt) {
         const auto before = stamp();
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        const bool opened = file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        // A file that another computer replaced just then may fail to open and be there again at once.
+        if (!opened && attempt == 1 && QFileInfo::exists(path))
+            continue;
+        if (!opened)
             return Result<QByteArray>::failure(
                 QStringLiteral("The file \"%1\" is missing from %2 or cannot be read. %3")
                     .arg(name, folder(),
