@@ -298,9 +298,10 @@ void LibraryLock::clearOldRemovalLock() {
 // takers' folders, an older version's locks moved aside, the start's write trials and the
 // temporary files of a rewrite of a library file.
 void LibraryLock::removeLeftovers() const {
+    // A rewrite's temporary file is its file's name and six random letters and digits; a suffix of
+    // six small letters may as well be the author's ("names.txt.backup"), and is left alone.
     static const QRegularExpression temporary(
-        QStringLiteral("^.+\\.(txt|dat|undo)\\.[A-Za-z0-9]{6}$|^write-trial-[A-Za-z0-9]{6}$"),
-        QRegularExpression::CaseInsensitiveOption);
+        QStringLiteral("^.+\\.(txt|dat|undo)\\.(?=[a-z]*[A-Z0-9])[A-Za-z0-9]{6}$|^write-trial-[A-Za-z0-9]{6}$"));
     const QDir folder = QFileInfo(m_path).dir();
     const QStringList candidates =
         folder.entryList({kFileName + QStringLiteral(".new-*"), kFileName + QStringLiteral(".gone-*"),

@@ -315,6 +315,49 @@ private slots:
         checkFolder(library.folder(), {}, {100});
     }
 
+    // What programs stopped at the wrong moment leave behind is removed by the next operation that
+    // holds the lock, once it is older than any change; what is not plainly this program's, and
+    // what may still be in use, stays.
+    void leftoversAreRemovedOnceOld() {
+        const LibraryFixture library(ClassroomWriters::library());
+        const QDir folder(library.folder().dir());
+        const auto put = [&](const QString &name, bool old) {
+            QVERIFY(QDir().mkpath(QFileInfo(folder.filePath(name)).path()));
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(note(1, "room-3")) > 0);
+            file.close();
+            if (old) {
+                makeOld(file.fileName());
+                makeOld(QFileInfo(file.fileName()).path());
+            }
+        };
+        const QStringList removed{"Quorvane.lock.gone-4242-0badcafe",
+                                  "Quorvane.lock.new-00000000deadbeef",
+                                  "names.txt.Ab12Cd",
+                                  "S7  .dat.q1W2e3",
+                                  "Quorvane.undo.zz9Yy8",
+                                  "write-trial-Xy12Zz"};
+        put("Quorvane.lock.gone-4242-0badcafe/holder.txt", true);
+        put("Quorvane.lock.new-00000000deadbeef/holder-00000000deadbeef.txt", true);
+        for (const QString &file : removed.mid(2))
+            put(file, true);
+        const QStringList kept{
+            "names.txt.Fr35h1", "write-trial-Fr35h1",  "Quorvane.lock.new-00000000feedf00d",
+            "notes.txt.backup", "names.txt.set-aside", "Quorvane.undo.set-aside-1"};
+        put("names.txt.Fr35h1", false);
+        put("write-trial-Fr35h1", false);
+        put("Quorvane.lock.new-00000000feedf00d/holder-00000000feedf00d.txt", false);
+        for (const QString &file : kept.mid(3))
+            put(file, true);
+
+        QCOMPARE(saveEquations(library.folder(), 100, 1), QStringList{QString()});
+        QStringList left = folder.entryList(removed + kept, QDir::AllEntries | QDir::Hidden | QDir::System);
+        QStringList expected = kept;
+        left.sort();
+        expected.sort();
+        QCOMPARE(left, expected);
+    }
+
     // While another program holds the lock, an operation waits a few seconds, then writes nothing
     // and says who holds the lock; once that program is gone, its lock is taken over. An older
     // version's lock file is waited on and taken over alike.
