@@ -55,13 +55,12 @@ bool removeFile(const QString &path) {
     return BriefRefusal::retried([&] { return QFile::remove(path) || !QFileInfo::exists(path); });
 }
 
-// A folder of this program's (a lock's or a taker's) and the notes in it; the folder goes only
-// once it is empty.
+// A taker's folder, or one left behind, and the notes in it; the folder goes only once it is empty.
 void removeNotesAndFolder(const QString &path) {
     for (const QString &name : QDir(path).entryList(kEverything))
         if (isNoteName(name))
             removeFile(QDir(path).filePath(name));
-    QDir().rmdir(path);
+    BriefRefusal::retried([&] { return QDir().rmdir(path) || !QFileInfo::exists(path); });
 }
 
 // When this process first saw each note of a lock held by another program, by this computer's
@@ -102,22 +101,16 @@ Status LibraryLock::take(const LibraryFolder &folder) {
     QString holder = QStringLiteral("another program");
     Status uncleared = Status::success();
     for (;;) {
-        switch (FolderSteps::moveToFreeName(m_staging, m_path)) {
-        case Outcome::Done:
+        const Outcome moved = FolderSteps::moveToFreeName(m_staging, m_path);
+        // A server may have made the move and failed only to say so.
+        if (moved == Outcome::Done || QFileInfo::exists(QDir(m_path).filePath(m_noteName))) {
             m_held = true;
             m_staging.clear();
             removeLeftovers();
             return ChangeJournal::rollBack(folder);
-        case Outcome::Refused:
-        case Outcome::Failed:
-            unstage();
-            return Status::failure(
-                QStringLiteral("Nothing was written: the lock \"%1\" could not be made in %2. "
-                               "Check that the drive is not full and is still connected, and try again.")
-                    .arg(kFileName, m_place));
-        case Outcome::NameTaken:
-            break;
         }
+        // Anything else a server answers to a move over a lock (an error of its own while the lock is
+        // in use or being removed) is taken as a lock in the way: the next look tells what is there.
         const Found found = look();
         if (found.kind == Found::Kind::Held) {
             holder = found.holder;
@@ -146,7 +139,13 @@ Status LibraryLock::stage() {
         QString::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, u'0');
     m_staging = m_path + QStringLiteral(".new-") + token;
     m_noteName = QStringLiteral("holder-%1.txt").arg(token);
-    switch (FolderSteps::makeFolder(m_staging)) {
+    Outcome made = Outcome::Failed;
+    // A file server busy with other computers' steps may fail one for a moment.
+    BriefRefusal::retried([&] {
+        made = FolderSteps::makeFolder(m_staging);
+        return made != Outcome::Failed;
+    });
+    switch (made) {
     case Outcome::Done:
         break;
     case Outcome::Refused:
@@ -300,8 +299,8 @@ void LibraryLock::clearOldRemovalLock() {
 void LibraryLock::removeLeftovers() const {
     // A rewrite's temporary file is its file's name and six random letters and digits; a suffix of
     // six small letters may as well be the author's ("names.txt.backup"), and is left alone.
-    static const QRegularExpression temporary(
-        QStringLiteral("^.+\\.(txt|dat|undo)\\.(?=[a-z]*[A-Z0-9])[A-Za-z0-9]{6}$|^write-trial-[A-Za-z0-9]{6}$"));
+    static const QRegularExpression temporary(QStringLiteral(
+        "^.+\\.(txt|dat|undo)\\.(?=[a-z]*[A-Z0-9])[A-Za-z0-9]{6}$|^write-trial-[A-Za-z0-9]{6}$"));
     const QDir folder = QFileInfo(m_path).dir();
     const QStringList candidates =
         folder.entryList({kFileName + QStringLiteral(".new-*"), kFileName + QStringLiteral(".gone-*"),

@@ -3,6 +3,9 @@
 
 #include <QtTest>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 // Two computers of a class writing one library folder on a file server at once: Samba serves a
 // scratch folder and two smbnetfs mounts of it stand for the two computers, each running a writer
 // program of its own (share_writer).
@@ -50,24 +53,89 @@ private slots:
         QFETCH(Writer, first);
         QFETCH(Writer, second);
         const QString folder = QTest::currentDataTag();
-        QVERIFY(QDir(m_server.served()).mkdir(folder));
-        const LibraryFolder served(m_server.served() + '/' + folder);
-        const QMap<QString, QByteArray> library = ClassroomWriters::library();
-        for (auto file = library.cbegin(); file != library.cend(); ++file)
-            QVERIFY(served.replaceBytes(file.key(), file.value()).ok());
+        const LibraryFolder served = servedLibrary(folder);
 
-        QList<std::shared_ptr<QProcess>> writers;
-        for (const Writer &writer : {first, second}) {
-            auto process = std::make_shared<QProcess>();
-            process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            process->start(QStringLiteral(SHARE_WRITER),
-                           QStringList{m_server.mounted(writer.mount) + '/' + folder} + writer.arguments);
-            writers.append(process);
+        QList<int> saved;
+        QList<int> refused;
+        QStringList told;
+        runWriters(folder, {first, second}, saved, refused, told);
+        // A Save or a Start may only be refused because the other computer held the lock all the
+        // while it waited; anything else it says is a fault.
+        for (const QString &text : told)
+            QVERIFY2(text.contains("is being changed by"), qPrintable(text));
+        QVERIFY2(!saved.isEmpty(), "no Save was done");
+        QCOMPARE(saved.size() + refused.size(),
+                 first.arguments[0] == second.arguments[0] ? 2 * kSaves : kSaves);
+        ClassroomWriters::checkFolder(served, saved, refused);
+    }
+
+    // A lock left behind by a program that was stopped, found by six writers at once, three behind
+    // each mount: one holder at a time clears it and takes the lock, and every Save that says it
+    // was done is there once.
+    void sixWritersClearALeftLockTogether() {
+        const QString folder = QStringLiteral("left-lock");
+        const LibraryFolder served = servedLibrary(folder);
+        const pid_t ended = fork();
+        if (ended == 0)
+            _exit(0);
+        QCOMPARE(waitpid(ended, nullptr, 0), ended);
+        const QString lock = served.dir() + "/Quorvane.lock";
+        QVERIFY(QDir().mkpath(lock));
+        QFile note(lock + "/holder.txt");
+        QVERIFY(note.open(QIODevice::WriteOnly));
+        note.write(QByteArray::number(ended) + "\nquorvane\n" + QSysInfo::machineHostName().toUtf8() +
+                   "\n2027-01-02T08:00:00.000Z\n");
+        note.close();
+
+        constexpr int kEach = 3;
+        QList<Writer> writers;
+        QList<int> expected;
+        for (int writer = 0; writer < 6; ++writer) {
+            const int first = 100 + writer * kEach;
+            writers.append(Writer{{"saves", QString::number(first), QString::number(kEach)}, writer % 2});
+            for (int i = 0; i < kEach; ++i)
+                expected.append(first + i);
         }
         QList<int> saved;
         QList<int> refused;
         QStringList told;
-        for (const auto &process : writers) {
+        runWriters(folder, writers, saved, refused, told);
+        // Six writers through one server may wait longer than a Save waits; such a Save is refused.
+        for (const QString &text : told)
+            QVERIFY2(text.contains("is being changed by"), qPrintable(text));
+        QList<int> all = saved + refused;
+        std::sort(all.begin(), all.end());
+        QCOMPARE(all, expected);
+        QVERIFY2(saved.size() > refused.size(), "most Saves were refused");
+        ClassroomWriters::checkFolder(served, saved, refused);
+    }
+
+private:
+    // The small library in a folder of its own on the server's disk.
+    LibraryFolder servedLibrary(const QString &folder) {
+        const LibraryFolder served(m_server.served() + '/' + folder);
+        if (!QDir(m_server.served()).mkdir(folder))
+            QTest::qFail("the folder could not be made on the server", __FILE__, __LINE__);
+        const QMap<QString, QByteArray> library = ClassroomWriters::library();
+        for (auto file = library.cbegin(); file != library.cend(); ++file)
+            if (!served.replaceBytes(file.key(), file.value()).ok())
+                QTest::qFail("the library could not be written on the server", __FILE__, __LINE__);
+        return served;
+    }
+
+    // Starts the writers at once, each on its mount, and waits for them: the numbers of the Saves
+    // done and refused, and what the refused ones said.
+    void runWriters(const QString &folder, const QList<Writer> &writers, QList<int> &saved,
+                    QList<int> &refused, QStringList &told) {
+        QList<std::shared_ptr<QProcess>> running;
+        for (const Writer &writer : writers) {
+            auto process = std::make_shared<QProcess>();
+            process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            process->start(QStringLiteral(SHARE_WRITER),
+                           QStringList{m_server.mounted(writer.mount) + '/' + folder} + writer.arguments);
+            running.append(process);
+        }
+        for (const auto &process : running) {
             const bool ended = process->waitForFinished(kLockUpMs);
             if (!ended)
                 process->kill();
@@ -85,17 +153,8 @@ private slots:
                     told.append(line.mid(tab + 1));
             }
         }
-        // A Save or a Start may only be refused because the other computer held the lock all the
-        // while it waited; anything else it says is a fault.
-        for (const QString &text : told)
-            QVERIFY2(text.contains("is being changed by"), qPrintable(text));
-        QVERIFY2(!saved.isEmpty(), "no Save was done");
-        QCOMPARE(saved.size() + refused.size(),
-                 first.arguments[0] == second.arguments[0] ? 2 * kSaves : kSaves);
-        ClassroomWriters::checkFolder(served, saved, refused);
     }
 
-private:
     FileServer m_server;
 };
 
