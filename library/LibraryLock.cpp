@@ -100,18 +100,21 @@ Status LibraryLock::take(const LibraryFolder &folder) {
     const QDeadlineTimer deadline(kWaitMs);
     QString holder = QStringLiteral("another program");
     Status uncleared = Status::success();
+    const auto held = [&] {
+        m_held = true;
+        m_staging.clear();
+        removeLeftovers();
+        return ChangeJournal::rollBack(folder);
+    };
     for (;;) {
-        const Outcome moved = FolderSteps::moveToFreeName(m_staging, m_path);
-        // A server may have made the move and failed only to say so.
-        if (moved == Outcome::Done || QFileInfo::exists(QDir(m_path).filePath(m_noteName))) {
-            m_held = true;
-            m_staging.clear();
-            removeLeftovers();
-            return ChangeJournal::rollBack(folder);
-        }
+        if (FolderSteps::moveToFreeName(m_staging, m_path) == Outcome::Done)
+            return held();
         // Anything else a server answers to a move over a lock (an error of its own while the lock is
-        // in use or being removed) is taken as a lock in the way: the next look tells what is there.
+        // in use or being removed) is taken as a lock in the way: the next look tells what is there,
+        // this take's own note too when the server made the move and failed only to say so.
         const Found found = look();
+        if (found.note.endsWith(u'/' + m_noteName))
+            return held();
         if (found.kind == Found::Kind::Held) {
             holder = found.holder;
             uncleared = Status::success();
@@ -155,6 +158,11 @@ Status LibraryLock::stage() {
                            "nothing can be saved there. Ask for the folder to be made writable, or "
                            "start the program with a library in a folder that takes changes.")
                 .arg(m_place));
+    case Outcome::NameTaken:
+        // The name is this take's alone: a server made the folder and failed only to say so.
+        if (QFileInfo(m_staging).isDir())
+            break;
+        [[fallthrough]];
     default:
         m_staging.clear();
         return Status::failure(
@@ -181,9 +189,10 @@ Status LibraryLock::stage() {
             .arg(kFileName, m_place, reason));
 }
 
+// The own note is removed by its name: a listing through a file server's client may lag behind.
 void LibraryLock::unstage() {
-    if (!m_staging.isEmpty())
-        removeNotesAndFolder(m_staging);
+    if (!m_staging.isEmpty() && removeFile(QDir(m_staging).filePath(m_noteName)))
+        BriefRefusal::retried([&] { return QDir().rmdir(m_staging) || !QFileInfo::exists(m_staging); });
     m_staging.clear();
 }
 
