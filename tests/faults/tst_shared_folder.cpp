@@ -133,6 +133,10 @@ QStringList runSkewedWriters(const QString &folder, const QList<SkewedWriter> &w
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         const QStringList arguments{folder, "saves", QString::number(writer.first),
                                     QString::number(writer.count)};
+        // libfaketime is loaded before everything else, the sanitizers' runtime too, which it lets be.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+        process->setProcessEnvironment(environment);
         if (writer.clockOffset.isEmpty())
             process->start(QStringLiteral(SHARE_WRITER), arguments);
         else
