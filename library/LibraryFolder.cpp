@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QThread>
 
 #include <utility>
 
@@ -184,9 +185,12 @@ Result<QByteArray> LibraryFolder::readBytesAt(const QString &name, const QString
         const auto before = stamp();
         QFile file(path);
         const bool opened = file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-        // A file that another computer replaced just then may fail to open and be there again at once.
-        if (!opened && attempt == 1 && QFileInfo::exists(path))
+        // A file that another computer replaced just then may fail to open and be there again a moment
+        // later; a file server's client may not yet know it is there at all.
+        if (!opened && attempt == 1) {
+            QThread::msleep(BriefRefusal::kPauseMs);
             continue;
+        }
         if (!opened)
             return Result<QByteArray>::failure(
                 QStringLiteral("The file \"%1\" is missing from %2 or cannot be read. %3")

@@ -52,7 +52,17 @@ qint64 modifiedMs(const QString &path) {
 // Deletes the file by its name, waiting out a server that refuses while another computer reads it;
 // whether it is gone.
 bool removeFile(const QString &path) {
-    return BriefRefusal::retried([&] { return QFile::remove(path) || !QFileInfo::exists(path); });
+    return BriefRefusal::retried([&] { return FolderSteps::removeFile(path) == Outcome::Done; });
+}
+
+// Removes the folder if it is empty; whether it is gone. A folder that is not empty stays at once.
+bool removeEmptyFolder(const QString &path) {
+    Outcome removed = Outcome::Failed;
+    BriefRefusal::retried([&] {
+        removed = FolderSteps::removeEmptyFolder(path);
+        return removed == Outcome::Done || removed == Outcome::NameTaken;
+    });
+    return removed == Outcome::Done;
 }
 
 // A taker's folder, or one left behind, and the notes in it; the folder goes only once it is empty.
@@ -60,7 +70,7 @@ void removeNotesAndFolder(const QString &path) {
     for (const QString &name : QDir(path).entryList(kEverything))
         if (isNoteName(name))
             removeFile(QDir(path).filePath(name));
-    BriefRefusal::retried([&] { return QDir().rmdir(path) || !QFileInfo::exists(path); });
+    removeEmptyFolder(path);
 }
 
 // When this process first saw each note of a lock held by another program, by this computer's
@@ -192,7 +202,7 @@ Status LibraryLock::stage() {
 // The own note is removed by its name: a listing through a file server's client may lag behind.
 void LibraryLock::unstage() {
     if (!m_staging.isEmpty() && removeFile(QDir(m_staging).filePath(m_noteName)))
-        BriefRefusal::retried([&] { return QDir().rmdir(m_staging) || !QFileInfo::exists(m_staging); });
+        removeEmptyFolder(m_staging);
     m_staging.clear();
 }
 
@@ -272,7 +282,7 @@ Status LibraryLock::clear(const Found &found) {
                            "program keeps its lock. Move that folder out of there and try again.")
                 .arg(m_place, kFileName));
     case Found::Kind::Empty:
-        QDir().rmdir(m_path);
+        removeEmptyFolder(m_path);
         return Status::success();
     default:
         break;
@@ -286,7 +296,7 @@ Status LibraryLock::clear(const Found &found) {
     }
     if (!removeFile(found.note))
         return refused(QStringLiteral("a lock left behind by %1").arg(found.holder));
-    QDir().rmdir(m_path);
+    removeEmptyFolder(m_path);
     return Status::success();
 }
 
@@ -330,6 +340,6 @@ void LibraryLock::removeLeftovers() const {
 void LibraryLock::release() {
     // A note that cannot be deleted leaves a lock that the next taker clears as left behind.
     if (removeFile(QDir(m_path).filePath(m_noteName)))
-        QDir().rmdir(m_path);
+        removeEmptyFolder(m_path);
     m_held = false;
 }

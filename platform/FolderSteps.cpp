@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace FolderSteps {
@@ -60,6 +61,21 @@ Outcome moveToFreeName(const QString &from, const QString &to) {
 #else
     // Windows never moves a folder over an existing entry.
     return QDir().rename(from, to) ? Outcome::Done : byWhatIsThere(to);
+#endif
+}
+Outcome removeFile(const QString &path) {
+#ifdef Q_OS_UNIX
+    return unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT ? Outcome::Done : fromErrno();
+#else
+    return QFile::remove(path) || !QFileInfo::exists(path) ? Outcome::Done : Outcome::Failed;
+#endif
+}
+
+Outcome removeEmptyFolder(const QString &path) {
+#ifdef Q_OS_UNIX
+    return rmdir(QFile::encodeName(path).constData()) == 0 || errno == ENOENT ? Outcome::Done : fromErrno();
+#else
+    return QDir().rmdir(path) || !QFileInfo::exists(path) ? Outcome::Done : byWhatIsThere(path);
 #endif
 }
 } // namespace FolderSteps

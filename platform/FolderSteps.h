@@ -12,4 +12,8 @@ Outcome makeFolder(const QString &path);
 // Gives the folder `from` the name `to` only if nothing else has that name. Where the system cannot
 // refuse to replace, a plain rename stands in: it replaces nothing but an empty folder.
 Outcome moveToFreeName(const QString &from, const QString &to);
+// Removes the file, or the folder when it is empty. Done as well when nothing has the name, as the
+// server says it, not a client's view of the folder, which may lag behind.
+Outcome removeFile(const QString &path);
+Outcome removeEmptyFolder(const QString &path);
 } // namespace FolderSteps
