@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QThread>
 
 #include <utility>
 
@@ -184,13 +183,14 @@ Result<QByteArray> LibraryFolder::readBytesAt(const QString &name, const QString
     for (int attempt = 1;; ++attempt) {
         const auto before = stamp();
         QFile file(path);
-        const bool opened = file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-        // A file that another computer replaced just then may fail to open and be there again a moment
-        // later; a file server's client may not yet know it is there at all.
-        if (!opened && attempt == 1) {
-            QThread::msleep(BriefRefusal::kPauseMs);
-            continue;
-        }
+        // A file that another computer replaces just as it is opened may fail to open for a moment,
+        // over a file server for several; it is tried again while it is there. One that was not
+        // there before the open is missing.
+        const auto open = [&] { return file.open(QIODevice::ReadOnly | QIODevice::Unbuffered); };
+        const bool opened =
+            before.second.isValid()
+                ? BriefRefusal::retried([&] { return open() || !QFileInfo::exists(path); }) && file.isOpen()
+                : open();
         if (!opened)
             return Result<QByteArray>::failure(
                 QStringLiteral("The file \"%1\" is missing from %2 or cannot be read. %3")

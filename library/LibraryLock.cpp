@@ -183,11 +183,16 @@ Status LibraryLock::stage() {
     const QByteArray note = LockNote::ofThisProgram();
     const QString notePath = QDir(m_staging).filePath(m_noteName);
     QFile file(notePath);
-    const bool written = file.open(QIODevice::WriteOnly | QIODevice::NewOnly) &&
-                         file.write(note) == note.size() && file.flush();
-    const QString reason = file.errorString();
-    file.close();
-    if (written && file.error() == QFileDevice::NoError) {
+    QString reason;
+    // Written again while the server fails it for a moment; the folder is this take's alone.
+    const bool written = BriefRefusal::retried([&] {
+        const bool done = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                          file.write(note) == note.size() && file.flush();
+        reason = file.errorString();
+        file.close();
+        return done && file.error() == QFileDevice::NoError;
+    });
+    if (written) {
         m_serverNowMs = modifiedMs(notePath);
         return Status::success();
     }

@@ -100,14 +100,14 @@ private slots:
         QList<int> refused;
         QStringList told;
         runWriters(folder, writers, saved, refused, told);
-        // Six writers through one server may wait longer than a Save waits; such a Save is refused.
-        for (const QString &text : told)
-            QVERIFY2(text.contains("is being changed by"), qPrintable(text));
         QList<int> all = saved + refused;
         std::sort(all.begin(), all.end());
         QCOMPARE(all, expected);
-        QVERIFY2(saved.size() > refused.size(), "most Saves were refused");
         ClassroomWriters::checkFolder(served, saved, refused);
+        // Six writers through one server may wait longer than a Save waits; such a Save is refused.
+        for (const QString &text : told)
+            QVERIFY2(text.contains("is being changed by"), qPrintable(text));
+        QVERIFY2(saved.size() > refused.size(), "most Saves were refused");
     }
 
 private:
