@@ -189,15 +189,14 @@ Result<EditorSession::Composed> EditorSession::composed() const {
     for (int slot = 0; slot < EquationRecord::kSlots; ++slot)
         if (made.equation.used(slot))
             made.pairs << made.equation.symbol[at(slot)] << m_view.typed.names[at(slot)];
-    const Result<NamesTable> table = namesAfterAppending(made.pairs);
+    const Result<NamesIndex> table = namesAfterAppending(made.pairs);
     if (!table.ok())
         return Result<Composed>::failure(table.error());
     made.captions = m_view.nameLabels;
     for (int slot = 0; slot < EquationRecord::kSlots; ++slot) {
         const QString &symbol = made.equation.symbol[at(slot)];
-        const NamePair *pair = symbol.isEmpty() ? nullptr : FindSymbol(table.value(), symbol);
-        if (symbol.isEmpty() || pair)
-            made.names[at(slot)] = made.captions[at(slot)] = pair ? pair->name : QString();
+        if (symbol.isEmpty() || table.value().contains(symbol))
+            made.names[at(slot)] = made.captions[at(slot)] = table.value().nameOf(symbol);
     }
     made.title =
         EquationTitle(equationTypeInfo(m_view.group).letter, m_view.typed.number, made.equation, made.names);
@@ -214,21 +213,18 @@ std::optional<QString> EditorSession::savedTitle(const QString &key) const {
     return LineReader::allLines(text.value()).value(0);
 }
 
-Result<NamesTable> EditorSession::namesAfterAppending(const QStringList &pairs) const {
-    NamesTable table;
+Result<NamesIndex> EditorSession::namesAfterAppending(const QStringList &pairs) const {
+    NamesIndex names;
     if (m_folder.exists(kNamesFile)) {
-        const Result<NamesTable> listed = ReadNamesTable(m_folder);
+        const Result<NamesIndex> listed = ReadNamesIndex(m_folder);
         if (!listed.ok())
             return listed;
-        table = listed.value();
+        names = listed.value();
     }
     QString typed;
     for (const QString &line : pairs)
         typed += line + QStringLiteral("\r\n");
-    const Result<NamesTable> added = ReadNamesTable(m_folder, typed);
-    if (!added.ok())
-        return added;
-    return table + added.value();
+    return ExtendNamesIndex(m_folder, names, typed);
 }
 
 void EditorSession::showEquation() {

@@ -93,8 +93,8 @@ private:
     void changeView(std::function<void()> change);
     // The title of the record saved under `key` (in any letter case); none when there is none.
     std::optional<QString> savedTitle(const QString &key) const;
-    // The names table as it will read once `pairs` (symbol and name lines) are appended.
-    Result<NamesTable> namesAfterAppending(const QStringList &pairs) const;
+    // The names as they will read once `pairs` (symbol and name lines) are appended.
+    Result<NamesIndex> namesAfterAppending(const QStringList &pairs) const;
     void showList(const Result<QStringList> &list);
     void hideDisplayRow();
     void checkSymbolList(const QString &why);

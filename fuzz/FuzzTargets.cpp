@@ -18,6 +18,7 @@ int fuzzPrintLayout(const std::uint8_t *data, std::size_t size);
 int fuzzUndoNote(const std::uint8_t *data, std::size_t size);
 int fuzzLockNote(const std::uint8_t *data, std::size_t size);
 int fuzzFileViewer(const std::uint8_t *data, std::size_t size);
+int fuzzResultsRecord(const std::uint8_t *data, std::size_t size);
 
 const QList<FuzzTarget> &fuzzTargets() {
     static const QList<FuzzTarget> targets = {
@@ -36,6 +37,7 @@ const QList<FuzzTarget> &fuzzTargets() {
         {"undo_note", fuzzUndoNote},
         {"lock_note", fuzzLockNote},
         {"file_viewer", fuzzFileViewer},
+        {"results_record", fuzzResultsRecord},
     };
     return targets;
 }

@@ -10,6 +10,8 @@
 
 #include <QDir>
 
+#include <numeric>
+
 namespace {
 QString folderText(const LibraryFolder &folder) {
     return QDir::toNativeSeparators(folder.dir());
@@ -39,19 +41,18 @@ Result<QStringList> parseFields(const LibraryFolder &, const QString &text) {
     return FieldReader::allTexts(text);
 }
 
-Result<NamesIndex> parseNames(const LibraryFolder &folder, const QString &text) {
-    const Result<NamesTable> table = ReadNamesTable(folder, text);
-    if (!table.ok())
-        return Result<NamesIndex>::failure(table.error());
-    return NamesIndex(table.value());
+// A names file's fields, unless the text ends inside a pair.
+Result<NamesIndex> wholePairs(const LibraryFolder &folder, const NamesIndex &names) {
+    if (names.fieldCount() % 2 != 0)
+        return Result<NamesIndex>::failure(
+            QStringLiteral("The names file \"%1\" in %2 ends inside a pair: its last symbol \"%3\" has no "
+                           "chemical name. Add the name on the line after it.")
+                .arg(kNamesFile, folderText(folder), shortQuote(names.field(names.fieldCount() - 1))));
+    return names;
 }
 
-// The editor appends pairs at every save; only they are read then.
-Result<NamesIndex> extendNames(const LibraryFolder &folder, const NamesIndex &before, const QString &added) {
-    const Result<NamesTable> table = ReadNamesTable(folder, added);
-    if (!table.ok())
-        return Result<NamesIndex>::failure(table.error());
-    return NamesIndex(before.table() + table.value());
+Result<NamesIndex> parseNames(const LibraryFolder &folder, const QString &text) {
+    return wholePairs(folder, NamesIndex(text));
 }
 } // namespace
 
@@ -108,28 +109,28 @@ Result<NamesTable> ReadNamesTable(const LibraryFolder &folder) {
 }
 
 Result<NamesIndex> ReadNamesIndex(const LibraryFolder &folder) {
-    static FileCache<NamesIndex> cache(parseNames, extendNames);
+    static FileCache<NamesIndex> cache(parseNames, ExtendNamesIndex);
     return cache.read(folder, kNamesFile);
 }
 
 Result<NamesTable> ReadNamesTable(const LibraryFolder &folder, const QString &namesText) {
-    const QStringList fields = FieldReader::allTexts(namesText);
-    if (fields.size() % 2 != 0)
-        return Result<NamesTable>::failure(
-            QStringLiteral("The names file \"%1\" in %2 ends inside a pair: its last symbol \"%3\" has no "
-                           "chemical name. Add the name on the line after it.")
-                .arg(kNamesFile, folderText(folder), shortQuote(fields.last())));
-    NamesTable table;
-    table.reserve(fields.size() / 2);
-    for (qsizetype i = 0; i + 1 < fields.size(); i += 2)
-        table.append({fields[i], fields[i + 1]});
-    return table;
+    const Result<NamesIndex> names = parseNames(folder, namesText);
+    if (!names.ok())
+        return Result<NamesTable>::failure(names.error());
+    return names.value().table();
 }
 
-Result<int> WriteMasterList(const LibraryFolder &folder, MasterListSeparators separators) {
+// The editor appends pairs at every save; only they are read then.
+Result<NamesIndex> ExtendNamesIndex(const LibraryFolder &folder, const NamesIndex &before,
+                                    const QString &added) {
+    return wholePairs(folder, NamesIndex(before, added));
+}
+
+namespace {
+Result<MasterListShares> writeMasterList(const LibraryFolder &folder, MasterListSeparators separators) {
     QStringList lines;
     QStringList unreadable;
-    int fieldCount = 0;
+    MasterListShares shares{};
     for (const EquationTypeInfo &type : allEquationTypes()) {
         const Result<QStringList> fields = ReadListFields(folder, type.listFile);
         if (!fields.ok()) {
@@ -137,7 +138,7 @@ Result<int> WriteMasterList(const LibraryFolder &folder, MasterListSeparators se
             continue;
         }
         lines += fields.value();
-        fieldCount += static_cast<int>(fields.value().size());
+        shares[static_cast<std::size_t>(type.type)] = static_cast<int>(fields.value().size());
         if (separators == MasterListSeparators::AfterEachList)
             lines.append(QString(48, u'-'));
     }
@@ -146,7 +147,7 @@ Result<int> WriteMasterList(const LibraryFolder &folder, MasterListSeparators se
         const QString missing =
             one ? QStringLiteral("The list file %1 is missing from the library folder %2")
                 : QStringLiteral("The list files %1 are missing from the library folder %2");
-        return Result<int>::failure(
+        return Result<MasterListShares>::failure(
             missing.arg(unreadable.join(QStringLiteral(", ")), folderText(folder)) +
             QStringLiteral(" or cannot be read, so \"%1\" was left as it was. Restore %2 from the program's "
                            "library and try again.")
@@ -157,11 +158,23 @@ Result<int> WriteMasterList(const LibraryFolder &folder, MasterListSeparators se
     const QByteArray bytes = Cp1252::encodeLines(lines);
     const Result<QByteArray> old = folder.readBytes(kMasterListFile);
     if (old.ok() && old.value() == bytes)
-        return fieldCount;
+        return shares;
     const Status written = folder.replaceBytes(kMasterListFile, bytes);
     if (!written.ok())
-        return Result<int>::failure(written.error());
-    return fieldCount;
+        return Result<MasterListShares>::failure(written.error());
+    return shares;
+}
+} // namespace
+
+Result<int> WriteMasterList(const LibraryFolder &folder, MasterListSeparators separators) {
+    const Result<MasterListShares> shares = writeMasterList(folder, separators);
+    if (!shares.ok())
+        return Result<int>::failure(shares.error());
+    return std::accumulate(shares.value().begin(), shares.value().end(), 0);
+}
+
+Result<MasterListShares> WriteMasterListByType(const LibraryFolder &folder) {
+    return writeMasterList(folder, MasterListSeparators::None);
 }
 
 QString compoundPictureName(const QString &symbol) {

@@ -1,9 +1,11 @@
 #include "widgets/Controls.h"
 
 #include "widgets/CaptionButton.h"
+#include "widgets/DropDownLine.h"
 #include "widgets/ReportFill.h"
 #include "widgets/Twips.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -52,6 +54,10 @@ QRadioButton *option(QWidget *parent, const QString &name, const QString &captio
     return make<QRadioButton>(parent, name, caption, twips);
 }
 
+QCheckBox *checkBox(QWidget *parent, const QString &name, const QString &caption, const QRect &twips) {
+    return make<QCheckBox>(parent, name, caption, twips);
+}
+
 QLineEdit *textBox(QWidget *parent, const QString &name, const QString &text, const QRect &twips) {
     return make<QLineEdit>(parent, name, text, twips);
 }
@@ -74,7 +80,7 @@ void showReport(QPlainTextEdit *box, const QString &text) {
 
 QComboBox *dropDown(QWidget *parent, const QString &name, const QRect &twips, const QFont &font) {
     auto *list = place(new QComboBox(parent), name, twips);
-    list->setEditable(true);
+    new DropDownLine(list);
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setFont(font);
     return list;

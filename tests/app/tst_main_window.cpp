@@ -1,5 +1,7 @@
+#include "app/Application.h"
 #include "app/MainWindow.h"
 #include "app/WindowCatalog.h"
+#include "library/ChangeJournal.h"
 #include "tests/support/LibraryFixture.h"
 #include "tests/support/RecordingMessages.h"
 #include "widgets/ChildWindow.h"
@@ -168,24 +170,28 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("firstControl");
         QTest::addColumn<bool>("mainActive");
+        QTest::addColumn<QStringList>("entries");
+        const QStringList practice{"Directions", "Exit"};
+        const QStringList selfTest{"Directions", "Results", "Exit"};
         QTest::newRow("Practice") << "mnuPractice"
                                   << "Form3"
-                                  << "Combo1" << true;
+                                  << "Combo1" << true << practice;
         QTest::newRow("Practice, another program active") << "mnuPractice"
                                                           << "Form3"
-                                                          << "Combo1" << false;
+                                                          << "Combo1" << false << practice;
         QTest::newRow("Self Test") << "mnuTest"
                                    << "Form4"
-                                   << "cmdStart" << true;
+                                   << "cmdStart" << true << selfTest;
         QTest::newRow("Self Test, another program active") << "mnuTest"
                                                            << "Form4"
-                                                           << "cmdStart" << false;
+                                                           << "cmdStart" << false << selfTest;
     }
     void openedModuleHoldsTheKeyboard() {
         QFETCH(QString, menu);
         QFETCH(QString, window);
         QFETCH(QString, firstControl);
         QFETCH(bool, mainActive);
+        QFETCH(QStringList, entries);
         QWidget otherProgram;
         otherProgram.show();
         activate(mainActive ? static_cast<QWidget *>(m_main.get()) : &otherProgram);
@@ -198,7 +204,7 @@ private slots:
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifier);
                 QVERIFY2(focusIsIn(window), qPrintable(focusName()));
                 QCOMPARE(activeName(), window);
-                QCOMPARE(visibleMenu(), (QStringList{"Directions", "Exit"}));
+                QCOMPARE(visibleMenu(), entries);
             }
     }
 
@@ -281,6 +287,18 @@ private slots:
         trigger(m_main.get(), "mnuExit");
         QVERIFY(!m_main->isVisible());
         QTRY_VERIFY(m_main->area()->subWindowList().isEmpty());
+    }
+
+    // A save broken off in the last session is put back as the program starts, before any window
+    // reads the library.
+    void startPutsBackABrokenOffSave() {
+        LibraryFixture library({{"names.txt", "H2O\r\nwater\r\n"}});
+        QVERIFY(ChangeJournal::begin(library.folder(), {"names.txt"}).ok());
+        library.write("names.txt", "H2O\r\nwat");
+        Application program({library.folder().dir(), {}});
+        program.start();
+        QCOMPARE(library.read("names.txt"), QByteArray("H2O\r\nwater\r\n"));
+        QVERIFY(!QFileInfo::exists(library.path(ChangeJournal::kFileName)));
     }
 };
 

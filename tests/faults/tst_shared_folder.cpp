@@ -79,7 +79,7 @@ QByteArray note(qint64 pid, const QString &computer) {
 
 // Runs each program in a process of its own, all released at the same moment, and gives what each
 // said that was not empty.
-QStringList runAtOnce(const QList<std::function<QStringList()>> &programs) {
+QStringList runSideBySide(const QList<std::function<QStringList()>> &programs) {
     int start[2];
     if (pipe(start) != 0)
         return {"no pipe"};
@@ -188,7 +188,8 @@ private slots:
             [&] { return saveEquations(library.folder(), 100, kEach); },
             [&] { return saveEquations(library.folder(), 200, kEach); },
             [&] { return startSelfTests(library.folder(), kEach); }};
-        QCOMPARE(runAtOnce(programs), QStringList());
+        const QStringList told = runSideBySide(programs);
+        QVERIFY2(told.isEmpty(), qPrintable(told.join('\n')));
 
         QList<int> saved;
         for (int first : {100, 200})
@@ -231,7 +232,7 @@ private slots:
                 for (int i = 0; i < kEach; ++i)
                     saved.append(first + i);
             }
-            QCOMPARE(runAtOnce(writers), QStringList());
+            QCOMPARE(runSideBySide(writers), QStringList());
             checkFolder(library.folder(), saved, {});
         }
     }
@@ -360,6 +361,19 @@ private slots:
         left.sort();
         expected.sort();
         QCOMPARE(left, expected);
+    }
+
+    // Three programs finishing tests at once add every line to one results record, whole.
+    void concurrentTestsKeepEveryResult() {
+        const QTemporaryDir folder;
+        constexpr int kEach = 30;
+        const QStringList names{"Ann", "Bob", "Cy"};
+        QList<std::function<QStringList()>> programs;
+        for (const QString &name : names)
+            programs.append([&, name] { return keepResults(folder.path(), name, kEach); });
+        const QStringList told = runSideBySide(programs);
+        QVERIFY2(told.isEmpty(), qPrintable(told.join('\n')));
+        checkResults(folder.path(), names, kEach);
     }
 
     // While another program holds the lock, an operation waits a few seconds, then writes nothing

@@ -1,3 +1,4 @@
+#include "selftest/ResultsRecord.h"
 #include "tests/share/FileServer.h"
 #include "tests/support/ClassroomWriters.h"
 
@@ -55,10 +56,13 @@ private slots:
         const QString folder = QTest::currentDataTag();
         const LibraryFolder served = servedLibrary(folder);
 
+        const QStringList lines = runWriters(folder, {first, second});
+        if (QTest::currentTestFailed())
+            return;
         QList<int> saved;
         QList<int> refused;
         QStringList told;
-        runWriters(folder, {first, second}, saved, refused, told);
+        sortOut(lines, saved, refused, told);
         // A Save or a Start may only be refused because the other computer held the lock all the
         // while it waited; anything else it says is a fault.
         for (const QString &text : told)
@@ -96,10 +100,13 @@ private slots:
             for (int i = 0; i < kEach; ++i)
                 expected.append(first + i);
         }
+        const QStringList lines = runWriters(folder, writers);
+        if (QTest::currentTestFailed())
+            return;
         QList<int> saved;
         QList<int> refused;
         QStringList told;
-        runWriters(folder, writers, saved, refused, told);
+        sortOut(lines, saved, refused, told);
         QList<int> all = saved + refused;
         std::sort(all.begin(), all.end());
         QCOMPARE(all, expected);
@@ -108,6 +115,22 @@ private slots:
         for (const QString &text : told)
             QVERIFY2(text.contains("is being changed by"), qPrintable(text));
         QVERIFY2(saved.size() > refused.size(), "most Saves were refused");
+    }
+
+    // Two computers finishing tests at once add every line to the class's record, each whole.
+    void twoComputersKeepResultsAtOnce() {
+        const QString folder = QStringLiteral("results");
+        QVERIFY(QDir(m_server.served()).mkdir(folder));
+        const QString count = QString::number(kSaves);
+        const QStringList told =
+            runWriters(folder, {Writer{{"results", "Ann", count}, 0}, Writer{{"results", "Bob", count}, 1}});
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(told.isEmpty(), qPrintable(told.join('\n')));
+        ClassroomWriters::checkResults(m_server.served() + '/' + folder, {"Ann", "Bob"}, kSaves);
+        QCOMPARE(QDir(m_server.served() + '/' + folder)
+                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{ResultsRecord::kFileName});
     }
 
 private:
@@ -123,36 +146,44 @@ private:
         return served;
     }
 
-    // Starts the writers at once, each on its mount, and waits for them: the numbers of the Saves
-    // done and refused, and what the refused ones said.
-    void runWriters(const QString &folder, const QList<Writer> &writers, QList<int> &saved,
-                    QList<int> &refused, QStringList &told) {
-        QList<std::shared_ptr<QProcess>> running;
+    // The writers' lines: the numbers of the Saves done and refused, and what the refused Saves and
+    // Starts said.
+    static void sortOut(const QStringList &lines, QList<int> &saved, QList<int> &refused, QStringList &told) {
+        for (const QString &line : lines) {
+            const qsizetype tab = line.indexOf('\t');
+            if (tab < 0) {
+                told.append(line); // a Start that was refused
+                continue;
+            }
+            (tab + 1 == line.size() ? saved : refused).append(line.left(tab).toInt());
+            if (tab + 1 < line.size())
+                told.append(line.mid(tab + 1));
+        }
+    }
+
+    // Runs the writers side by side, each through its mount of the share's `folder`, and gives
+    // the lines they printed; a writer that is stuck or fails fails the test.
+    QStringList runWriters(const QString &folder, const QList<Writer> &writers) {
+        QList<std::shared_ptr<QProcess>> processes;
         for (const Writer &writer : writers) {
             auto process = std::make_shared<QProcess>();
             process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
             process->start(QStringLiteral(SHARE_WRITER),
                            QStringList{m_server.mounted(writer.mount) + '/' + folder} + writer.arguments);
-            running.append(process);
+            processes.append(process);
         }
-        for (const auto &process : running) {
+        QStringList lines;
+        for (const auto &process : processes) {
             const bool ended = process->waitForFinished(kLockUpMs);
             if (!ended)
                 process->kill();
-            QVERIFY2(ended, "a writer is stuck");
-            QCOMPARE(process->exitCode(), 0);
-            for (const QString &line :
-                 QString::fromUtf8(process->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
-                const qsizetype tab = line.indexOf('\t');
-                if (tab < 0) {
-                    told.append(line); // a Start that was refused
-                    continue;
-                }
-                (tab + 1 == line.size() ? saved : refused).append(line.left(tab).toInt());
-                if (tab + 1 < line.size())
-                    told.append(line.mid(tab + 1));
-            }
+            [&] {
+                QVERIFY2(ended, "a writer is stuck");
+                QCOMPARE(process->exitCode(), 0);
+            }();
+            lines += QString::fromUtf8(process->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
         }
+        return lines;
     }
 
     FileServer m_server;
