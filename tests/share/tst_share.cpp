@@ -112,8 +112,10 @@ private slots:
         QCOMPARE(all, expected);
         ClassroomWriters::checkFolder(served, saved, refused);
         // Six writers through one server may wait longer than a Save waits; such a Save is refused.
+        // Under six clients smbnetfs answers a step now and then with an I/O error, which is said.
         for (const QString &text : told)
-            QVERIFY2(text.contains("is being changed by"), qPrintable(text));
+            QVERIFY2(text.contains("is being changed by") || text.contains("(Input/output error)"),
+                     qPrintable(text));
         QVERIFY2(saved.size() > refused.size(), "most Saves were refused");
     }
 
