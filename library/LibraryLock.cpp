@@ -116,8 +116,11 @@ Status LibraryLock::take(const LibraryFolder &folder) {
         removeLeftovers();
         return ChangeJournal::rollBack(folder);
     };
+    // While another program holds the lock, the waiter only looks: a move that must fail would
+    // cost the server (and the holder) a step each time.
+    bool looksFree = true;
     for (;;) {
-        if (FolderSteps::moveToFreeName(m_staging, m_path) == Outcome::Done)
+        if (looksFree && FolderSteps::moveToFreeName(m_staging, m_path) == Outcome::Done)
             return held();
         // Anything else a server answers to a move over a lock (an error of its own while the lock is
         // in use or being removed) is taken as a lock in the way: the next look tells what is there,
@@ -125,6 +128,10 @@ Status LibraryLock::take(const LibraryFolder &folder) {
         const Found found = look();
         if (found.note.endsWith(u'/' + m_noteName))
             return held();
+        const bool moveWasSkipped = !looksFree;
+        looksFree = found.kind != Found::Kind::Held;
+        if (found.kind == Found::Kind::Nothing && moveWasSkipped)
+            continue; // just freed: the move goes at once
         if (found.kind == Found::Kind::Held) {
             holder = found.holder;
             uncleared = Status::success();
