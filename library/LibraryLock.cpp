@@ -119,6 +119,9 @@ Status LibraryLock::take(const LibraryFolder &folder) {
     // While another program holds the lock, the waiter only looks: a move that must fail would
     // cost the server (and the holder) a step each time.
     bool looksFree = true;
+    // A lock freed or cleared is tried for at once, but once only between two pauses: a client's
+    // lagging view may show the same lock again and again, and the wait must still end.
+    bool triedAtOnce = false;
     for (;;) {
         if (looksFree && FolderSteps::moveToFreeName(m_staging, m_path) == Outcome::Done)
             return held();
@@ -130,16 +133,19 @@ Status LibraryLock::take(const LibraryFolder &folder) {
             return held();
         const bool moveWasSkipped = !looksFree;
         looksFree = found.kind != Found::Kind::Held;
-        if (found.kind == Found::Kind::Nothing && moveWasSkipped)
-            continue; // just freed: the move goes at once
+        bool atOnce = found.kind == Found::Kind::Nothing && moveWasSkipped; // just freed
         if (found.kind == Found::Kind::Held) {
             holder = found.holder;
             uncleared = Status::success();
         } else if (found.kind != Found::Kind::Nothing) {
             uncleared = clear(found);
-            if (uncleared.ok())
-                continue;
+            atOnce = uncleared.ok();
         }
+        if (atOnce && !triedAtOnce) {
+            triedAtOnce = true;
+            continue;
+        }
+        triedAtOnce = false;
         if (deadline.hasExpired()) {
             unstage();
             return uncleared.ok()
