@@ -13,9 +13,11 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationName(kApplicationTitle);
     QApplication::setApplicationVersion(versionText());
     installFontSubstitutions();
-    const LibraryLocation location(LibraryLocation::shippedFolder(QApplication::applicationDirPath(),
-                                                                  QStringLiteral(QV_INSTALLED_LIBRARY)),
-                                   LibraryLocation::userFolder());
+    const QString installed = QStringLiteral(QV_INSTALLED_LIBRARY);
+    const LibraryLocation location(
+        LibraryLocation::shippedFolder(QApplication::applicationDirPath(), installed),
+        LibraryLocation::userFolder(), LibraryLocation::takesWrites,
+        LibraryLocation::shippedKind(QApplication::applicationDirPath(), installed));
     Application program(location.choose());
     program.start();
     return app.exec();

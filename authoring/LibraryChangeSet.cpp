@@ -45,9 +45,15 @@ Status LibraryChangeSet::write(const Change &change) const {
 }
 
 Status LibraryChangeSet::undo(const QStringList &written, const Status &failure) const {
-    const Status undone = ChangeJournal::rollBack(m_folder);
+    bool putBack = false;
+    const Status undone = ChangeJournal::rollBack(m_folder, &putBack);
     if (written.isEmpty())
         return Status::failure(failure.error() + QStringLiteral(" Nothing was saved."));
+    if (!undone.ok() && putBack)
+        return Status::failure(QStringLiteral("%1 Nothing was saved: %2 %3 put back. %4")
+                                   .arg(failure.error(), written.join(QStringLiteral(", ")),
+                                        written.size() == 1 ? QStringLiteral("was") : QStringLiteral("were"),
+                                        undone.error()));
     if (!undone.ok())
         return Status::failure(
             QStringLiteral("%1 The files written before it (%2) could not be put back yet; "
