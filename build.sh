@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 
 packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-l10n-tools qt6-tools-dev
           qt6-translations-l10n libgl-dev fonts-liberation fonts-dejavu-core
-          poppler-utils desktop-file-utils appstream dpkg-dev file samba smbnetfs fuse3)
+          poppler-utils desktop-file-utils appstream dpkg-dev file samba smbnetfs fuse3 spin faketime)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

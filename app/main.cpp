@@ -17,9 +17,11 @@ int main(int argc, char *argv[]) {
     // The language is set before the first window is made, so that every window starts in it.
     LanguageSwitch languages(QStringLiteral(":/translations"));
     languages.show(languages.startingLanguage());
-    const LibraryLocation location(LibraryLocation::shippedFolder(QApplication::applicationDirPath(),
-                                                                  QStringLiteral(QV_INSTALLED_LIBRARY)),
-                                   LibraryLocation::userFolder());
+    const QString installed = QStringLiteral(QV_INSTALLED_LIBRARY);
+    const LibraryLocation location(
+        LibraryLocation::shippedFolder(QApplication::applicationDirPath(), installed),
+        LibraryLocation::userFolder(), LibraryLocation::takesWrites,
+        LibraryLocation::shippedKind(QApplication::applicationDirPath(), installed));
     Application program(location.choose());
     program.mainWindow().addLanguageMenu(languages);
     program.start();

@@ -9,6 +9,7 @@
 #include "library/EquationTitle.h"
 #include "library/LibraryFolder.h"
 #include "library/LibraryTurn.h"
+#include "library/LineReader.h"
 #include "library/NamesFileOperations.h"
 #include "library/ProgramState.h"
 #include "library/TypedField.h"
@@ -17,6 +18,8 @@
 
 namespace {
 const QString kInventoryFile = QStringLiteral("inventory.txt");
+// A record file is named by the title's first four characters: the type letter and three more.
+constexpr qsizetype kLongestNumber = 3;
 
 std::size_t at(int slot) {
     return static_cast<std::size_t>(slot);
@@ -112,51 +115,115 @@ Status EditorSession::takeTypedFields() {
     return checked;
 }
 
+// A record under the new title's key (in any letter case) is another equation, or an earlier save
+// of this one: it is replaced only once the author has said yes, asked while the folder is not
+// locked, and only if under the lock the key and its record are still the ones the author saw.
 void EditorSession::saveEquation() {
     const Status typed = takeTypedFields();
     if (!typed.ok())
         return report(typed);
+    const QChar letter = equationTypeInfo(m_view.group).letter;
+    const QString &number = m_view.typed.number;
+    if (number.size() > kLongestNumber)
+        return report(Status::failure(
+            QCoreApplication::translate(
+                "EditorSession",
+                "The equation number \"%1\" is longer than three characters, but only its first "
+                "three name the record file (\"%2\"), which may be another equation's. Number "
+                "the equation from 1 to 999 and save it again.")
+                .arg(number, recordFileName(EquationKey(letter + number)))));
+    const Result<Composed> seen = composed();
+    if (!seen.ok())
+        return report(Status::of(seen));
+    const QString key = EquationKey(seen.value().title);
+    const std::optional<QString> replaced = savedTitle(key);
+    if (replaced &&
+        !m_messages.ask(
+            QCoreApplication::translate(
+                "EditorSession",
+                "The library already holds an equation under the key \"%1\" (the file \"%2\"):\n\n"
+                "%3\n\nSaving replaces that equation. Replace it?")
+                .arg(key, recordFileName(key), *replaced),
+            QCoreApplication::translate("EditorSession", "Replace an equation")))
+        return;
+
     const LibraryTurn turn(m_folder, m_messages);
     if (!turn.status().ok())
         return report(turn.status());
-    const EquationRecord equation = typedEquation();
-    QStringList pairs;
-    for (int slot = 0; slot < EquationRecord::kSlots; ++slot)
-        if (equation.used(slot))
-            pairs << equation.symbol[at(slot)] << m_view.typed.names[at(slot)];
-    const Result<NamesIndex> table = namesAfterAppending(pairs);
-    if (!table.ok())
-        return report(Status::of(table));
-
-    // A slot whose symbol the names file lacks keeps its label's caption and has an empty name.
-    std::array<QString, EquationRecord::kSlots> names;
-    std::array<QString, EquationRecord::kSlots> captions = m_view.nameLabels;
-    for (int slot = 0; slot < EquationRecord::kSlots; ++slot) {
-        const QString &symbol = equation.symbol[at(slot)];
-        if (symbol.isEmpty() || table.value().contains(symbol))
-            names[at(slot)] = captions[at(slot)] = table.value().nameOf(symbol);
-    }
-    const QString title =
-        EquationTitle(equationTypeInfo(m_view.group).letter, m_view.typed.number, equation, names);
-    const Result<QString> recordFile = checkedRecordFileName(title);
+    const Result<Composed> now = composed();
+    if (!now.ok())
+        return report(Status::of(now));
+    const Composed &made = now.value();
+    if (EquationKey(made.title) != key || savedTitle(key) != replaced)
+        return report(Status::failure(QCoreApplication::translate(
+            "EditorSession",
+            "While you were deciding, the library was changed from another computer, and the "
+            "equation would no longer be saved as you were told, so nothing was saved. Save "
+            "again to see what it would replace now.")));
+    const Result<QString> recordFile = checkedRecordFileName(made.title);
     if (!recordFile.ok())
         return report(Status::of(recordFile));
 
     LibraryChangeSet change(m_folder);
-    change.append(kNamesFile, pairs);
-    change.replace(recordFile.value(),
-                   QStringList{title} + QStringList(m_view.typed.boxes.begin(), m_view.typed.boxes.end()));
-    change.append(kInventoryFile, {EquationKey(title)});
-    change.append(m_view.listFile(), {title});
+    change.append(kNamesFile, made.pairs);
+    change.replace(recordFile.value(), QStringList{made.title} +
+                                           QStringList(m_view.typed.boxes.begin(), m_view.typed.boxes.end()));
+    if (replaced) {
+        // The replaced equation's title gives way to the new one in its list; its key stays listed once.
+        const Result<QStringList> list = LoadEquationList(m_folder, m_view.listFile());
+        if (!list.ok())
+            return report(Status::of(list));
+        QStringList kept = list.value();
+        kept.removeAll(*replaced);
+        change.replace(m_view.listFile(), kept + QStringList{made.title});
+    } else {
+        change.append(kInventoryFile, {key});
+        change.append(m_view.listFile(), {made.title});
+    }
     const Status saved = change.apply();
     if (!saved.ok())
         return report(saved);
 
-    m_state.CurrentEquation = equation;
-    m_view.nameLabels = captions;
-    m_view.drawn = QStringList(names.begin(), names.end()) + QStringList{title} + reportLines(equation);
-    m_view.entries.append(title);
+    m_state.CurrentEquation = made.equation;
+    m_view.nameLabels = made.captions;
+    m_view.drawn = QStringList(made.names.begin(), made.names.end()) + QStringList{made.title} +
+                   reportLines(made.equation);
+    if (replaced)
+        m_view.entries.removeAll(*replaced);
+    m_view.entries.append(made.title);
     m_view.typed.number.clear();
+}
+
+// A slot whose symbol the names file lacks keeps its label's caption and has an empty name.
+Result<EditorSession::Composed> EditorSession::composed() const {
+    Composed made;
+    made.equation = typedEquation();
+    for (int slot = 0; slot < EquationRecord::kSlots; ++slot)
+        if (made.equation.used(slot))
+            made.pairs << made.equation.symbol[at(slot)] << m_view.typed.names[at(slot)];
+    const Result<NamesIndex> table = namesAfterAppending(made.pairs);
+    if (!table.ok())
+        return Result<Composed>::failure(table.error());
+    made.captions = m_view.nameLabels;
+    for (int slot = 0; slot < EquationRecord::kSlots; ++slot) {
+        const QString &symbol = made.equation.symbol[at(slot)];
+        if (symbol.isEmpty() || table.value().contains(symbol))
+            made.names[at(slot)] = made.captions[at(slot)] = table.value().nameOf(symbol);
+    }
+    made.title =
+        EquationTitle(equationTypeInfo(m_view.group).letter, m_view.typed.number, made.equation, made.names);
+    return made;
+}
+
+std::optional<QString> EditorSession::savedTitle(const QString &key) const {
+    const QString file = recordFileName(key);
+    if (!m_folder.exists(file))
+        return std::nullopt;
+    const Result<QString> text = m_folder.readText(file);
+    if (!text.ok())
+        return QCoreApplication::translate("EditorSession", "(its file cannot be read: %1)")
+            .arg(text.error());
+    return LineReader::allLines(text.value()).value(0);
 }
 
 Result<NamesIndex> EditorSession::namesAfterAppending(const QStringList &pairs) const {

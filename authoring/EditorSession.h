@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class LibraryFolder;
 class Messages;
@@ -73,13 +74,25 @@ public:
     void sortNames();
 
 private:
+    // What a save writes, composed from the typed boxes and the names file as it is now.
+    struct Composed {
+        EquationRecord equation;
+        QStringList pairs; // symbol and name lines appended to the names file
+        std::array<QString, EquationRecord::kSlots> names;
+        std::array<QString, EquationRecord::kSlots> captions;
+        QString title;
+    };
+
     EquationRecord typedEquation() const;
+    Result<Composed> composed() const;
     // Takes the typed texts as the files are to hold them, or says which box holds what they cannot.
     Status takeTypedFields();
     // The lines drawn after the equation's names and title: its missing pictures, its balance.
     QStringList reportLines(const EquationRecord &equation) const;
     // Changes the view in its place among the operation's messages.
     void changeView(std::function<void()> change);
+    // The title of the record saved under `key` (in any letter case); none when there is none.
+    std::optional<QString> savedTitle(const QString &key) const;
     // The names as they will read once `pairs` (symbol and name lines) are appended.
     Result<NamesIndex> namesAfterAppending(const QStringList &pairs) const;
     void showList(const Result<QStringList> &list);

@@ -50,10 +50,18 @@ Status LibraryChangeSet::write(const Change &change) const {
 }
 
 Status LibraryChangeSet::undo(const QStringList &written, const Status &failure) const {
-    const Status undone = ChangeJournal::rollBack(m_folder);
+    bool putBack = false;
+    const Status undone = ChangeJournal::rollBack(m_folder, &putBack);
     if (written.isEmpty())
         return Status::failure(failure.error() +
                                QCoreApplication::translate("LibraryChangeSet", " Nothing was saved."));
+    if (!undone.ok() && putBack)
+        return Status::failure(
+            (written.size() == 1 ? QCoreApplication::translate("LibraryChangeSet",
+                                                               "%1 Nothing was saved: %2 was put back. %3")
+                                 : QCoreApplication::translate("LibraryChangeSet",
+                                                               "%1 Nothing was saved: %2 were put back. %3"))
+                .arg(failure.error(), written.join(QStringLiteral(", ")), undone.error()));
     if (!undone.ok())
         return Status::failure(
             QCoreApplication::translate("LibraryChangeSet",

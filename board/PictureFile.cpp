@@ -11,8 +11,14 @@ quint16 little16(const uchar *at) {
     return quint16(at[0] | at[1] << 8);
 }
 
-// The file when it is a bitmap with an information header of 40 bytes or a later, longer one, 24
-// bits a pixel without compression, and its rows right after the header; null for anything else.
+// The information headers whose first 40 bytes are laid out alike: Windows' first, its versions 4
+// and 5, and OS/2's second. Qt's reader knows these and refuses other sizes.
+bool isKnownInfoHeader(quint32 size) {
+    return size == 40 || size == 64 || size == 108 || size == 124;
+}
+
+// The file when it is a bitmap with a known information header, 24 bits a pixel without
+// compression, and its rows right after the header; null for anything else, which Qt reads.
 QImage plainBitmap(const QString &path) {
     constexpr qint64 kFileHeader = 14;
     constexpr quint32 kSmallestInfoHeader = 40;
@@ -28,9 +34,8 @@ QImage plainBitmap(const QString &path) {
     const quint32 infoHeader = little32(data + 14);
     const auto width = static_cast<qint32>(little32(data + 18));
     const auto height = static_cast<qint32>(little32(data + 22)); // negative: top row first
-    if (infoHeader < kSmallestInfoHeader || pixelsAt != kFileHeader + infoHeader ||
-        little16(data + 26) != 1 || little16(data + 28) != 24 || little32(data + 30) != kNoCompression ||
-        width <= 0 || height == 0)
+    if (!isKnownInfoHeader(infoHeader) || pixelsAt != kFileHeader + infoHeader || little16(data + 26) != 1 ||
+        little16(data + 28) != 24 || little32(data + 30) != kNoCompression || width <= 0 || height == 0)
         return {};
     const qint64 rows = height < 0 ? -qint64(height) : height;
     const qint64 rowBytes = (qint64(width) * 3 + 3) / 4 * 4; // each row padded to four bytes

@@ -15,6 +15,9 @@ int fuzzFormulaPicture(const std::uint8_t *data, std::size_t size);
 int fuzzPictureFile(const std::uint8_t *data, std::size_t size);
 int fuzzTypedCoefficient(const std::uint8_t *data, std::size_t size);
 int fuzzPrintLayout(const std::uint8_t *data, std::size_t size);
+int fuzzUndoNote(const std::uint8_t *data, std::size_t size);
+int fuzzLockNote(const std::uint8_t *data, std::size_t size);
+int fuzzFileViewer(const std::uint8_t *data, std::size_t size);
 int fuzzResultsRecord(const std::uint8_t *data, std::size_t size);
 
 const QList<FuzzTarget> &fuzzTargets() {
@@ -31,6 +34,9 @@ const QList<FuzzTarget> &fuzzTargets() {
         {"picture_file", fuzzPictureFile},
         {"typed_coefficient", fuzzTypedCoefficient},
         {"print_layout", fuzzPrintLayout},
+        {"undo_note", fuzzUndoNote},
+        {"lock_note", fuzzLockNote},
+        {"file_viewer", fuzzFileViewer},
         {"results_record", fuzzResultsRecord},
     };
     return targets;

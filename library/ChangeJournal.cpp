@@ -137,7 +137,7 @@ Status end(const LibraryFolder &folder) {
     return folder.remove(kFileName);
 }
 
-Status rollBack(const LibraryFolder &folder) {
+Status rollBack(const LibraryFolder &folder, bool *filesPutBack) {
     // The note is only ever written under its own spelling, so one not there as spelt is none.
     // Matching its name in any letter case would list the whole folder after every lock.
     if (!QFileInfo::exists(QDir(folder.dir()).filePath(kFileName)) || !folder.exists(kFileName))
@@ -151,6 +151,10 @@ Status rollBack(const LibraryFolder &folder) {
                             .arg(state.value().size / (1024 * 1024))
                             .arg(kLargestNote / (1024 * 1024)));
     const Result<QByteArray> data = folder.readBytes(kFileName);
+    // A note that went between the look and the read (its change was finished, and the look lagged
+    // behind) is no note.
+    if (!data.ok() && !QFileInfo::exists(QDir(folder.dir()).filePath(kFileName)))
+        return Status::success();
     if (!data.ok())
         return Status::failure(data.error());
     const std::optional<QList<Earlier>> files = parsed(data.value());
@@ -163,8 +167,23 @@ Status rollBack(const LibraryFolder &folder) {
     for (const Earlier &file : *files) {
         const Status restored = putBack(folder, file);
         if (!restored.ok())
-            return restored;
+            return Status::failure(
+                QCoreApplication::translate(
+                    "ChangeJournal",
+                    "A save that was broken off earlier could not be put back from its undo note \"%1\" "
+                    "in %2: %3 Nothing else was written; the program tries again at the next change.")
+                    .arg(kFileName, folder.described(), restored.error()));
     }
-    return end(folder);
+    if (filesPutBack)
+        *filesPutBack = true;
+    const Status ended = end(folder);
+    if (!ended.ok())
+        return Status::failure(
+            QCoreApplication::translate(
+                "ChangeJournal",
+                "Every file of a save that was broken off was put back, but its undo note could not be "
+                "removed: %1 Until it is, the program puts the same files back before each change.")
+                .arg(ended.error()));
+    return ended;
 }
 } // namespace ChangeJournal

@@ -19,6 +19,7 @@ Status begin(const LibraryFolder &folder, const QStringList &names);
 // The change is whole: the note goes.
 Status end(const LibraryFolder &folder);
 // Puts every file named in the folder's note back as it was and then removes the note; without a
-// note nothing is done. The message of a failure names the file that could not be put back.
-Status rollBack(const LibraryFolder &folder);
+// note nothing is done. The message of a failure names the file that could not be put back, or
+// says that only the note's removal failed; `filesPutBack` then tells that the files are back.
+Status rollBack(const LibraryFolder &folder, bool *filesPutBack = nullptr);
 } // namespace ChangeJournal

@@ -191,7 +191,15 @@ Result<QByteArray> LibraryFolder::readBytesAt(const QString &name, const QString
     for (int attempt = 1;; ++attempt) {
         const auto before = stamp();
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        // A file that another computer replaces just as it is opened may fail to open for a moment,
+        // over a file server for several; it is tried again while it is there. One that was not
+        // there before the open is missing.
+        const auto open = [&] { return file.open(QIODevice::ReadOnly | QIODevice::Unbuffered); };
+        const bool opened =
+            before.second.isValid()
+                ? BriefRefusal::retried([&] { return open() || !QFileInfo::exists(path); }) && file.isOpen()
+                : open();
+        if (!opened)
             return Result<QByteArray>::failure(
                 QCoreApplication::translate("LibraryFolder",
                                             "The file \"%1\" is missing from %2 or cannot be read. %3")

@@ -14,14 +14,14 @@ bool isRealFolder(const QFileInfo &entry) {
 }
 } // namespace
 
-LibraryLocation::LibraryLocation(QString shippedFolder, QString userFolder, WriteTrial trial)
+LibraryLocation::LibraryLocation(QString shippedFolder, QString userFolder, WriteTrial trial, Shipped shipped)
     : m_shippedFolder(QDir::cleanPath(shippedFolder)), m_userFolder(QDir::cleanPath(userFolder)),
-      m_trial(std::move(trial)) {}
+      m_trial(std::move(trial)), m_shipped(shipped) {}
 
 LibraryLocation::Choice LibraryLocation::choose() const {
     // A missing shipped library is left for the windows to report: copying it would leave an
     // empty copy that later starts would keep.
-    if (!QFileInfo(m_shippedFolder).isDir() || m_trial(m_shippedFolder))
+    if (!QFileInfo(m_shippedFolder).isDir() || m_shipped == Shipped::InPlace || m_trial(m_shippedFolder))
         return {m_shippedFolder, {}};
     Status copied = refusalOfUserFolder();
     if (copied.ok() && !isRealFolder(QFileInfo(m_userFolder)))
@@ -132,6 +132,13 @@ bool LibraryLocation::takesWrites(const QString &folder) {
 QString LibraryLocation::shippedFolder(const QString &applicationFolder, const QString &installedRelative) {
     const QString installed = QDir::cleanPath(applicationFolder + u'/' + installedRelative);
     return QFileInfo(installed).isDir() ? installed : QDir::cleanPath(applicationFolder);
+}
+
+LibraryLocation::Shipped LibraryLocation::shippedKind(const QString &applicationFolder,
+                                                      const QString &installedRelative) {
+    return shippedFolder(applicationFolder, installedRelative) == QDir::cleanPath(applicationFolder)
+               ? Shipped::InPlace
+               : Shipped::Installed;
 }
 
 QString LibraryLocation::userFolder() {

@@ -210,6 +210,10 @@ Telefon %4</translation>
         <source>Balance molecules</source>
         <translation>Molekülbilanz</translation>
     </message>
+    <message>
+        <source>charge %1%2</source>
+        <translation>Ladung %1%2</translation>
+    </message>
 </context>
 <context>
     <name>BalanceSheet</name>
@@ -382,6 +386,14 @@ Telefon %4</translation>
         <source>it names &quot;%1&quot;, which is no file of the folder</source>
         <translation>sie nennt „%1“, das keine Datei des Ordners ist</translation>
     </message>
+    <message>
+        <source>A save that was broken off earlier could not be put back from its undo note &quot;%1&quot; in %2: %3 Nothing else was written; the program tries again at the next change.</source>
+        <translation>Eine früher abgebrochene Speicherung ließ sich aus ihrer Rückgängig-Notiz „%1“ im %2 nicht zurücknehmen: %3 Sonst wurde nichts geschrieben; das Programm versucht es bei der nächsten Änderung erneut.</translation>
+    </message>
+    <message>
+        <source>Every file of a save that was broken off was put back, but its undo note could not be removed: %1 Until it is, the program puts the same files back before each change.</source>
+        <translation>Alle Dateien einer abgebrochenen Speicherung wurden zurückgesetzt, aber ihre Rückgängig-Notiz ließ sich nicht entfernen: %1 Solange sie da ist, setzt das Programm vor jeder Änderung dieselben Dateien zurück.</translation>
+    </message>
 </context>
 <context>
     <name>ChemicalFormula</name>
@@ -528,6 +540,34 @@ Telefon %4</translation>
     <message>
         <source>end search</source>
         <translation>Suche beendet</translation>
+    </message>
+    <message>
+        <source>The equation number &quot;%1&quot; is longer than three characters, but only its first three name the record file (&quot;%2&quot;), which may be another equation&apos;s. Number the equation from 1 to 999 and save it again.</source>
+        <translation>Die Gleichungsnummer „%1“ ist länger als drei Zeichen, aber nur die ersten drei benennen die Gleichungsdatei („%2“), die zu einer anderen Gleichung gehören kann. Nummerieren Sie die Gleichung von 1 bis 999 und speichern Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>The library already holds an equation under the key &quot;%1&quot; (the file &quot;%2&quot;):
+
+%3
+
+Saving replaces that equation. Replace it?</source>
+        <translation>Die Bibliothek hat schon eine Gleichung unter dem Schlüssel „%1“ (die Datei „%2“):
+
+%3
+
+Speichern ersetzt diese Gleichung. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>Replace an equation</source>
+        <translation>Gleichung ersetzen</translation>
+    </message>
+    <message>
+        <source>While you were deciding, the library was changed from another computer, and the equation would no longer be saved as you were told, so nothing was saved. Save again to see what it would replace now.</source>
+        <translation>Während Sie sich entschieden, wurde die Bibliothek von einem anderen Computer aus geändert, und die Gleichung würde nicht mehr so gespeichert wie angekündigt; daher wurde nichts gespeichert. Speichern Sie erneut, um zu sehen, was sie jetzt ersetzen würde.</translation>
+    </message>
+    <message>
+        <source>(its file cannot be read: %1)</source>
+        <translation>(ihre Datei lässt sich nicht lesen: %1)</translation>
     </message>
 </context>
 <context>
@@ -1264,6 +1304,14 @@ Telefon %4</translation>
         <source>%1 Nothing was saved: %2 were put back as they were before.</source>
         <translation>%1 Nichts wurde gespeichert: %2 wurden wiederhergestellt.</translation>
     </message>
+    <message>
+        <source>%1 Nothing was saved: %2 was put back. %3</source>
+        <translation>%1 Nichts wurde gespeichert: %2 wurde zurückgesetzt. %3</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was saved: %2 were put back. %3</source>
+        <translation>%1 Nichts wurde gespeichert: %2 wurden zurückgesetzt. %3</translation>
+    </message>
 </context>
 <context>
     <name>LibraryFolder</name>
@@ -1374,10 +1422,6 @@ Bis dahin zeigt das Programm die Bibliothek aus %1, aber ein Selbsttest kann nic
         <translation>einem anderen Programm</translation>
     </message>
     <message>
-        <source>Nothing was written: %1 does not let this program create files in it (the lock &quot;%2&quot; could not be made). Check that the folder is writable.</source>
-        <translation>Nichts wurde geschrieben: Im %1 darf dieses Programm keine Dateien anlegen (die Sperre „%2“ ließ sich nicht erstellen). Prüfen Sie, ob der Ordner beschreibbar ist.</translation>
-    </message>
-    <message>
         <source>Nothing was written: the lock &quot;%1&quot; could not be made in %2. Check that the drive is not full and is still connected, and try again.</source>
         <translation>Nichts wurde geschrieben: die Sperre „%1“ ließ sich im %2 nicht erstellen. Prüfen Sie, ob das Laufwerk nicht voll und noch verbunden ist, und versuchen Sie es erneut.</translation>
     </message>
@@ -1404,6 +1448,10 @@ Bis dahin zeigt das Programm die Bibliothek aus %1, aber ein Selbsttest kann nic
     <message>
         <source>a lock left behind by %1</source>
         <translation>eine von %1 hinterlassene Sperre</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1 does not let this program create files in it, so nothing can be saved there. Ask for the folder to be made writable, or start the program with a library in a folder that takes changes.</source>
+        <translation>Nichts wurde geschrieben: Im %1 darf dieses Programm keine Dateien anlegen, daher lässt sich dort nichts speichern. Lassen Sie den Ordner beschreibbar machen, oder starten Sie das Programm mit einer Bibliothek in einem Ordner, der Änderungen zulässt.</translation>
     </message>
 </context>
 <context>

@@ -210,6 +210,10 @@ Teléfono %4</translation>
         <source>Balance molecules</source>
         <translation>Moléculas del balance</translation>
     </message>
+    <message>
+        <source>charge %1%2</source>
+        <translation>carga %1%2</translation>
+    </message>
 </context>
 <context>
     <name>BalanceSheet</name>
@@ -382,6 +386,14 @@ Teléfono %4</translation>
         <source>it names &quot;%1&quot;, which is no file of the folder</source>
         <translation>nombra «%1», que no es un archivo de la carpeta</translation>
     </message>
+    <message>
+        <source>A save that was broken off earlier could not be put back from its undo note &quot;%1&quot; in %2: %3 Nothing else was written; the program tries again at the next change.</source>
+        <translation>Un guardado interrumpido antes no se pudo restaurar desde su nota de deshacer «%1» en %2: %3 No se escribió nada más; el programa lo volverá a intentar en el próximo cambio.</translation>
+    </message>
+    <message>
+        <source>Every file of a save that was broken off was put back, but its undo note could not be removed: %1 Until it is, the program puts the same files back before each change.</source>
+        <translation>Todos los archivos de un guardado interrumpido se restauraron, pero su nota de deshacer no se pudo quitar: %1 Mientras exista, el programa restaura los mismos archivos antes de cada cambio.</translation>
+    </message>
 </context>
 <context>
     <name>ChemicalFormula</name>
@@ -528,6 +540,34 @@ Teléfono %4</translation>
     <message>
         <source>end search</source>
         <translation>fin de la búsqueda</translation>
+    </message>
+    <message>
+        <source>The equation number &quot;%1&quot; is longer than three characters, but only its first three name the record file (&quot;%2&quot;), which may be another equation&apos;s. Number the equation from 1 to 999 and save it again.</source>
+        <translation>El número de ecuación «%1» tiene más de tres caracteres, pero solo los tres primeros dan nombre al archivo de ecuación («%2»), que puede ser el de otra ecuación. Numere la ecuación del 1 al 999 y guárdela de nuevo.</translation>
+    </message>
+    <message>
+        <source>The library already holds an equation under the key &quot;%1&quot; (the file &quot;%2&quot;):
+
+%3
+
+Saving replaces that equation. Replace it?</source>
+        <translation>La biblioteca ya tiene una ecuación con la clave «%1» (el archivo «%2»):
+
+%3
+
+Guardar reemplaza esa ecuación. ¿Reemplazarla?</translation>
+    </message>
+    <message>
+        <source>Replace an equation</source>
+        <translation>Reemplazar una ecuación</translation>
+    </message>
+    <message>
+        <source>While you were deciding, the library was changed from another computer, and the equation would no longer be saved as you were told, so nothing was saved. Save again to see what it would replace now.</source>
+        <translation>Mientras decidía, la biblioteca se modificó desde otro equipo y la ecuación ya no se guardaría como se le indicó, así que no se guardó nada. Guarde de nuevo para ver qué reemplazaría ahora.</translation>
+    </message>
+    <message>
+        <source>(its file cannot be read: %1)</source>
+        <translation>(su archivo no se puede leer: %1)</translation>
     </message>
 </context>
 <context>
@@ -1264,6 +1304,14 @@ Teléfono %4</translation>
         <source>%1 Nothing was saved: %2 were put back as they were before.</source>
         <translation>%1 No se guardó nada: %2 se restauraron como estaban.</translation>
     </message>
+    <message>
+        <source>%1 Nothing was saved: %2 was put back. %3</source>
+        <translation>%1 No se guardó nada: %2 se restauró. %3</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was saved: %2 were put back. %3</source>
+        <translation>%1 No se guardó nada: %2 se restauraron. %3</translation>
+    </message>
 </context>
 <context>
     <name>LibraryFolder</name>
@@ -1374,10 +1422,6 @@ Mientras tanto el programa muestra la biblioteca de %1, pero no se puede empezar
         <translation>otro programa</translation>
     </message>
     <message>
-        <source>Nothing was written: %1 does not let this program create files in it (the lock &quot;%2&quot; could not be made). Check that the folder is writable.</source>
-        <translation>No se escribió nada: %1 no deja que este programa cree archivos (no se pudo crear el bloqueo «%2»). Compruebe que se puede escribir en la carpeta.</translation>
-    </message>
-    <message>
         <source>Nothing was written: the lock &quot;%1&quot; could not be made in %2. Check that the drive is not full and is still connected, and try again.</source>
         <translation>No se escribió nada: no se pudo crear el bloqueo «%1» en %2. Compruebe que la unidad no está llena y sigue conectada, y vuelva a intentarlo.</translation>
     </message>
@@ -1404,6 +1448,10 @@ Mientras tanto el programa muestra la biblioteca de %1, pero no se puede empezar
     <message>
         <source>a lock left behind by %1</source>
         <translation>un bloqueo dejado por %1</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1 does not let this program create files in it, so nothing can be saved there. Ask for the folder to be made writable, or start the program with a library in a folder that takes changes.</source>
+        <translation>No se escribió nada: %1 no deja que este programa cree archivos, así que allí no se puede guardar nada. Pida que la carpeta admita escritura, o inicie el programa con una biblioteca en una carpeta que admita cambios.</translation>
     </message>
 </context>
 <context>

@@ -210,6 +210,10 @@ Téléphone %4</translation>
         <source>Balance molecules</source>
         <translation>Bilan en molécules</translation>
     </message>
+    <message>
+        <source>charge %1%2</source>
+        <translation>charge %1%2</translation>
+    </message>
 </context>
 <context>
     <name>BalanceSheet</name>
@@ -382,6 +386,14 @@ Téléphone %4</translation>
         <source>it names &quot;%1&quot;, which is no file of the folder</source>
         <translation>elle cite « %1 », qui n’est pas un fichier du dossier</translation>
     </message>
+    <message>
+        <source>A save that was broken off earlier could not be put back from its undo note &quot;%1&quot; in %2: %3 Nothing else was written; the program tries again at the next change.</source>
+        <translation>Un enregistrement interrompu plus tôt n’a pas pu être rétabli depuis sa note d’annulation « %1 » dans %2 : %3 Rien d’autre n’a été écrit ; le programme réessaiera à la prochaine modification.</translation>
+    </message>
+    <message>
+        <source>Every file of a save that was broken off was put back, but its undo note could not be removed: %1 Until it is, the program puts the same files back before each change.</source>
+        <translation>Tous les fichiers d’un enregistrement interrompu ont été rétablis, mais sa note d’annulation n’a pas pu être supprimée : %1 Tant qu’elle existe, le programme rétablit les mêmes fichiers avant chaque modification.</translation>
+    </message>
 </context>
 <context>
     <name>ChemicalFormula</name>
@@ -528,6 +540,34 @@ Téléphone %4</translation>
     <message>
         <source>end search</source>
         <translation>fin de la recherche</translation>
+    </message>
+    <message>
+        <source>The equation number &quot;%1&quot; is longer than three characters, but only its first three name the record file (&quot;%2&quot;), which may be another equation&apos;s. Number the equation from 1 to 999 and save it again.</source>
+        <translation>Le numéro d’équation « %1 » dépasse trois caractères, mais seuls les trois premiers nomment le fichier d’équation (« %2 »), qui peut être celui d’une autre équation. Numérotez l’équation de 1 à 999 et enregistrez-la de nouveau.</translation>
+    </message>
+    <message>
+        <source>The library already holds an equation under the key &quot;%1&quot; (the file &quot;%2&quot;):
+
+%3
+
+Saving replaces that equation. Replace it?</source>
+        <translation>La bibliothèque contient déjà une équation sous la clé « %1 » (le fichier « %2 ») :
+
+%3
+
+Enregistrer remplace cette équation. La remplacer ?</translation>
+    </message>
+    <message>
+        <source>Replace an equation</source>
+        <translation>Remplacer une équation</translation>
+    </message>
+    <message>
+        <source>While you were deciding, the library was changed from another computer, and the equation would no longer be saved as you were told, so nothing was saved. Save again to see what it would replace now.</source>
+        <translation>Pendant que vous décidiez, la bibliothèque a été modifiée depuis un autre ordinateur et l’équation ne serait plus enregistrée comme annoncé ; rien n’a donc été enregistré. Enregistrez de nouveau pour voir ce qu’elle remplacerait maintenant.</translation>
+    </message>
+    <message>
+        <source>(its file cannot be read: %1)</source>
+        <translation>(son fichier est illisible : %1)</translation>
     </message>
 </context>
 <context>
@@ -1264,6 +1304,14 @@ Téléphone %4</translation>
         <source>%1 Nothing was saved: %2 were put back as they were before.</source>
         <translation>%1 Rien n’a été enregistré : %2 ont été rétablis tels qu’ils étaient.</translation>
     </message>
+    <message>
+        <source>%1 Nothing was saved: %2 was put back. %3</source>
+        <translation>%1 Rien n’a été enregistré : %2 a été rétabli. %3</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was saved: %2 were put back. %3</source>
+        <translation>%1 Rien n’a été enregistré : %2 ont été rétablis. %3</translation>
+    </message>
 </context>
 <context>
     <name>LibraryFolder</name>
@@ -1374,10 +1422,6 @@ D’ici là, le programme affiche la bibliothèque de %1, mais une auto-évaluat
         <translation>un autre programme</translation>
     </message>
     <message>
-        <source>Nothing was written: %1 does not let this program create files in it (the lock &quot;%2&quot; could not be made). Check that the folder is writable.</source>
-        <translation>Rien n’a été écrit : %1 ne laisse pas ce programme y créer de fichiers (le verrou « %2 » n’a pas pu être posé). Vérifiez que le dossier est accessible en écriture.</translation>
-    </message>
-    <message>
         <source>Nothing was written: the lock &quot;%1&quot; could not be made in %2. Check that the drive is not full and is still connected, and try again.</source>
         <translation>Rien n’a été écrit : le verrou « %1 » n’a pas pu être posé dans %2. Vérifiez que le lecteur n’est pas plein et toujours connecté, puis réessayez.</translation>
     </message>
@@ -1404,6 +1448,10 @@ D’ici là, le programme affiche la bibliothèque de %1, mais une auto-évaluat
     <message>
         <source>a lock left behind by %1</source>
         <translation>un verrou laissé par %1</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1 does not let this program create files in it, so nothing can be saved there. Ask for the folder to be made writable, or start the program with a library in a folder that takes changes.</source>
+        <translation>Rien n’a été écrit : %1 ne laisse pas ce programme y créer de fichiers ; rien ne peut donc y être enregistré. Demandez que le dossier soit rendu accessible en écriture, ou lancez le programme avec une bibliothèque dans un dossier qui accepte les modifications.</translation>
     </message>
 </context>
 <context>

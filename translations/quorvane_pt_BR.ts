@@ -210,6 +210,10 @@ Telefone %4</translation>
         <source>Balance molecules</source>
         <translation>Moléculas do balanço</translation>
     </message>
+    <message>
+        <source>charge %1%2</source>
+        <translation>carga %1%2</translation>
+    </message>
 </context>
 <context>
     <name>BalanceSheet</name>
@@ -382,6 +386,14 @@ Telefone %4</translation>
         <source>it names &quot;%1&quot;, which is no file of the folder</source>
         <translation>ela cita “%1”, que não é um arquivo da pasta</translation>
     </message>
+    <message>
+        <source>A save that was broken off earlier could not be put back from its undo note &quot;%1&quot; in %2: %3 Nothing else was written; the program tries again at the next change.</source>
+        <translation>Um salvamento interrompido antes não pôde ser restaurado da sua nota de desfazer “%1” na %2: %3 Nada mais foi gravado; o programa tenta de novo na próxima alteração.</translation>
+    </message>
+    <message>
+        <source>Every file of a save that was broken off was put back, but its undo note could not be removed: %1 Until it is, the program puts the same files back before each change.</source>
+        <translation>Todos os arquivos de um salvamento interrompido foram restaurados, mas sua nota de desfazer não pôde ser removida: %1 Enquanto ela existir, o programa restaura os mesmos arquivos antes de cada alteração.</translation>
+    </message>
 </context>
 <context>
     <name>ChemicalFormula</name>
@@ -528,6 +540,34 @@ Telefone %4</translation>
     <message>
         <source>end search</source>
         <translation>fim da busca</translation>
+    </message>
+    <message>
+        <source>The equation number &quot;%1&quot; is longer than three characters, but only its first three name the record file (&quot;%2&quot;), which may be another equation&apos;s. Number the equation from 1 to 999 and save it again.</source>
+        <translation>O número da equação “%1” tem mais de três caracteres, mas só os três primeiros dão nome ao arquivo da equação (“%2”), que pode ser de outra equação. Numere a equação de 1 a 999 e salve-a de novo.</translation>
+    </message>
+    <message>
+        <source>The library already holds an equation under the key &quot;%1&quot; (the file &quot;%2&quot;):
+
+%3
+
+Saving replaces that equation. Replace it?</source>
+        <translation>A biblioteca já tem uma equação com a chave “%1” (o arquivo “%2”):
+
+%3
+
+Salvar substitui essa equação. Substituir?</translation>
+    </message>
+    <message>
+        <source>Replace an equation</source>
+        <translation>Substituir uma equação</translation>
+    </message>
+    <message>
+        <source>While you were deciding, the library was changed from another computer, and the equation would no longer be saved as you were told, so nothing was saved. Save again to see what it would replace now.</source>
+        <translation>Enquanto você decidia, a biblioteca foi alterada de outro computador, e a equação já não seria salva como foi informado, então nada foi salvo. Salve de novo para ver o que ela substituiria agora.</translation>
+    </message>
+    <message>
+        <source>(its file cannot be read: %1)</source>
+        <translation>(o arquivo dela não pode ser lido: %1)</translation>
     </message>
 </context>
 <context>
@@ -1264,6 +1304,14 @@ Telefone %4</translation>
         <source>%1 Nothing was saved: %2 were put back as they were before.</source>
         <translation>%1 Nada foi salvo: %2 foram restaurados como estavam.</translation>
     </message>
+    <message>
+        <source>%1 Nothing was saved: %2 was put back. %3</source>
+        <translation>%1 Nada foi salvo: %2 foi restaurado. %3</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was saved: %2 were put back. %3</source>
+        <translation>%1 Nada foi salvo: %2 foram restaurados. %3</translation>
+    </message>
 </context>
 <context>
     <name>LibraryFolder</name>
@@ -1374,10 +1422,6 @@ Até lá o programa mostra a biblioteca de %1, mas uma autoavaliação não pode
         <translation>outro programa</translation>
     </message>
     <message>
-        <source>Nothing was written: %1 does not let this program create files in it (the lock &quot;%2&quot; could not be made). Check that the folder is writable.</source>
-        <translation>Nada foi gravado: a %1 não deixa este programa criar arquivos (o bloqueio “%2” não pôde ser criado). Verifique se a pasta permite gravação.</translation>
-    </message>
-    <message>
         <source>Nothing was written: the lock &quot;%1&quot; could not be made in %2. Check that the drive is not full and is still connected, and try again.</source>
         <translation>Nada foi gravado: o bloqueio “%1” não pôde ser criado na %2. Verifique se a unidade não está cheia e continua conectada e tente de novo.</translation>
     </message>
@@ -1404,6 +1448,10 @@ Até lá o programa mostra a biblioteca de %1, mas uma autoavaliação não pode
     <message>
         <source>a lock left behind by %1</source>
         <translation>um bloqueio deixado por %1</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1 does not let this program create files in it, so nothing can be saved there. Ask for the folder to be made writable, or start the program with a library in a folder that takes changes.</source>
+        <translation>Nada foi gravado: a %1 não deixa este programa criar arquivos, então nada pode ser salvo lá. Peça que a pasta passe a permitir gravação, ou inicie o programa com uma biblioteca numa pasta que aceite alterações.</translation>
     </message>
 </context>
 <context>

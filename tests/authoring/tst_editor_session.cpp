@@ -184,9 +184,6 @@ private slots:
         QTest::newRow("empty number")
             << EquationType::Synthesis << "" << water << waterNames << "S  " + waterTitle << "S  h.dat"
             << "Synthesis.txt" << waterPairs << waterCaptions;
-        QTest::newRow("number longer than three") << EquationType::Synthesis << "1234" << water << waterNames
-                                                  << "S1234  " + waterTitle << "S123.dat"
-                                                  << "Synthesis.txt" << waterPairs << waterCaptions;
         QTest::newRow("Complex into Organic.txt")
             << EquationType::Complex << "5" << water << waterNames << "C5  " + waterTitle << "C5  .dat"
             << "Organic.txt" << waterPairs << waterCaptions;
@@ -291,18 +288,79 @@ private slots:
             LibraryFixture::record("S7  hydrogen ------> water", {"2", "H2", "", "Qq", "", "", "2", "H2O"}));
     }
 
-    // The later save replaces the record; list, drop-down and inventory hold both.
+    // Saving one's own equation again asks once more; the yes replaces the record, and the list,
+    // the drop-down and the inventory name it once.
     void sameKeyTwice() {
         saveWater("7");
+        m_messages.answers = {true};
         type({"1", "X", "", "", "", "", "1", "H2O"}, {"", "", "", ""}, "7");
         m_session->saveEquation();
+        QCOMPARE(m_messages.texts.size(), 1);
+        QVERIFY2(m_messages.texts[0].contains("S7  hydrogen + oxygen ------> water"),
+                 qPrintable(m_messages.texts[0]));
         QCOMPARE(m_library->read("S7  .dat"),
                  LibraryFixture::record("S7  first X ------> water", {"1", "X", "", "", "", "", "1", "H2O"}));
-        QCOMPARE(m_library->read("Synthesis.txt"),
-                 kSynthesis + lines({"S7  hydrogen + oxygen ------> water", "S7  first X ------> water"}));
-        QCOMPARE(view().entries.mid(3),
-                 (QStringList{"S7  hydrogen + oxygen ------> water", "S7  first X ------> water"}));
-        QCOMPARE(m_library->read("inventory.txt"), lines({"S1  ", "S7  ", "S7  "}));
+        QCOMPARE(m_library->read("Synthesis.txt"), kSynthesis + lines({"S7  first X ------> water"}));
+        QCOMPARE(view().entries.mid(3), QStringList{"S7  first X ------> water"});
+        QCOMPARE(m_library->read("inventory.txt"), lines({"S1  ", "S7  "}));
+    }
+
+    // A save whose key names a record that is there, in any letter case, asks first and shows the
+    // title it would replace; without a yes nothing is written. A number of four characters or
+    // more would be cut to another equation's key, and is refused.
+    void saveOverAnExistingKey_data() {
+        QTest::addColumn<QString>("existing"); // a record file added to the library, with its title
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<QString>("told"); // what the one box says
+        QTest::addColumn<bool>("written");
+        const QString one = "S1  hydrogen + oxygen ------> water";
+        QTest::newRow("same number, no") << QString() << "1" << false << one << false;
+        QTest::newRow("same number, yes") << QString() << "1" << true << one << true;
+        QTest::newRow("trailing blank, no") << QString() << "1 " << false << one << false;
+        QTest::newRow("other letter case, no") << "S7a  old seven"
+                                               << "7A" << false << "S7a  old seven" << false;
+        QTest::newRow("other letter case, yes") << "S7a  old seven"
+                                                << "7A" << true << "S7a  old seven" << true;
+        QTest::newRow("1000 over 100") << "S100  old hundred"
+                                       << "1000" << false << "longer than three characters" << false;
+        QTest::newRow("four digits, no record under them")
+            << QString() << "1234" << true << "\"S123.dat\"" << false;
+    }
+    void saveOverAnExistingKey() {
+        QFETCH(QString, existing);
+        QFETCH(QString, number);
+        QFETCH(bool, yes);
+        QFETCH(QString, told);
+        QFETCH(bool, written);
+        if (!existing.isEmpty()) {
+            m_library->write(existing.left(4) + ".dat",
+                             LibraryFixture::record(existing, {"1", "H2", "", "", "", "", "1", "H2O"}));
+            m_library->write("Synthesis.txt", kSynthesis + lines({existing}));
+        }
+        m_session->open();
+        const QMap<QString, QByteArray> before = contents(*m_library);
+        m_messages.answers = {yes};
+        saveWater(number);
+        QCOMPARE(m_messages.texts.size(), 1);
+        QVERIFY2(m_messages.texts[0].contains(told), qPrintable(m_messages.texts[0]));
+        const QStringList records = QDir(m_library->folder().dir()).entryList({"*.dat"});
+        if (!written) {
+            QCOMPARE(contents(*m_library), before);
+            return;
+        }
+        const QString replaced =
+            existing.isEmpty() ? QStringLiteral("S1  hydrogen + oxygen ------> water") : existing;
+        const QString title = "S" + number + "  hydrogen + oxygen ------> water";
+        QCOMPARE(records.size(), before.keys().filter(".dat").size()); // replaced, not added beside it
+        QCOMPARE(m_library->read(replaced.left(4) + ".dat").left(title.size()), title.toLatin1());
+        const QByteArray list = m_library->read("Synthesis.txt");
+        QVERIFY2(list.endsWith(lines({title})) && list.count(lines({title})) == 1 &&
+                     (replaced == title || !list.contains(lines({replaced}))),
+                 list.constData());
+        QCOMPARE(m_library->read("inventory.txt"), before.value("inventory.txt"));
+        QCOMPARE(view().entries.count(title), 1);
+        QVERIFY(replaced == title || !view().entries.contains(replaced));
     }
 
     void saveCreatesMissingFiles() {
@@ -547,8 +605,9 @@ private slots:
         QVERIFY(!view().nameBoxesShown);
         QCOMPARE(view().nameLabelShown, shownSlots({0, 1, 3}));
         QCOMPARE(view().nameLabels, (std::array<QString, 6>{"hydrogen", "oxygen", "", "water", "", ""}));
-        QCOMPARE(view().drawn, (QStringList{"Balanced", "Pictures missing, drawn in their place: H2.bmp, 2.bmp, "
-                                                        "O2.bmp, 1.bmp, H2O.bmp"}));
+        QCOMPARE(view().drawn,
+                 (QStringList{"Balanced", "Pictures missing, drawn in their place: H2.bmp, 2.bmp, "
+                                          "O2.bmp, 1.bmp, H2O.bmp"}));
         QCOMPARE(m_state.CurrentEquation.coefficient, (std::array<double, 6>{2, 1, 0, 2, 0, 0}));
     }
 

@@ -1,4 +1,6 @@
+#include "library/LibraryLocation.h"
 #include "library/LibraryLock.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/ClassroomWriters.h"
 #include "tests/support/LibraryFixture.h"
 #include "tests/support/RecordingMessages.h"
@@ -75,19 +77,20 @@ QByteArray note(qint64 pid, const QString &computer) {
     return QByteArray::number(pid) + "\nquorvane\n" + computer.toUtf8() + "\n2026-12-16T08:00:00.000Z\n";
 }
 
-void makeOld(const QString &path) {
-    const timespec minuteAgo{time(nullptr) - 60, 0};
-    const timespec times[2]{minuteAgo, minuteAgo};
-    QVERIFY(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0);
-}
-
-// Runs each program in a process of its own, all at once; what they said, one text a line.
+// Runs each program in a process of its own, all released at the same moment, and gives what each
+// said that was not empty.
 QStringList runSideBySide(const QList<std::function<QStringList()>> &programs) {
+    int start[2];
+    if (pipe(start) != 0)
+        return {"no pipe"};
     QList<pid_t> running;
     QTemporaryDir reports;
     for (int i = 0; i < programs.size(); ++i) {
         const pid_t pid = fork();
         if (pid == 0) {
+            close(start[1]);
+            char byte = 0;
+            [[maybe_unused]] const ssize_t released = read(start[0], &byte, 1);
             QFile report(reports.filePath(QString::number(i)));
             if (report.open(QIODevice::WriteOnly))
                 report.write(programs[i]().filter(QRegularExpression(".")).join('\n').toUtf8());
@@ -96,24 +99,79 @@ QStringList runSideBySide(const QList<std::function<QStringList()>> &programs) {
         }
         running.append(pid);
     }
+    close(start[0]);
+    close(start[1]); // every child reads the end of the pipe at once
     QStringList told;
     for (const pid_t pid : running) {
         int status = 0;
         if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            told.append(QStringLiteral("process %1 failed").arg(pid));
+            told.append("a program did not end normally");
     }
     for (int i = 0; i < programs.size(); ++i) {
         QFile report(reports.filePath(QString::number(i)));
         if (!report.open(QIODevice::ReadOnly))
-            told.append(QStringLiteral("no report from program %1").arg(i));
-        else if (const QByteArray said = report.readAll(); !said.isEmpty())
-            told.append(QString::fromUtf8(said));
+            told.append("no report");
+        else if (const QByteArray text = report.readAll(); !text.isEmpty())
+            told.append(QString::fromUtf8(text));
     }
     return told;
 }
+
+// One writer program, as another computer runs it: its clock set `clockOffset` away from this
+// one's (libfaketime) while the folder's file times stay the server's.
+struct SkewedWriter {
+    QString clockOffset; // "+40s", "-90s"; empty for this computer's clock
+    int first = 0;
+    int count = 0;
+};
+
+// Starts the writers at once and waits for them; the numbers saved and what the others said.
+QStringList runSkewedWriters(const QString &folder, const QList<SkewedWriter> &writers, QList<int> &saved) {
+    QList<std::shared_ptr<QProcess>> running;
+    for (const SkewedWriter &writer : writers) {
+        auto process = std::make_shared<QProcess>();
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        const QStringList arguments{folder, "saves", QString::number(writer.first),
+                                    QString::number(writer.count)};
+        // libfaketime is loaded before everything else, the sanitizers' runtime too, which it lets be.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+        process->setProcessEnvironment(environment);
+        if (writer.clockOffset.isEmpty())
+            process->start(QStringLiteral(SHARE_WRITER), arguments);
+        else
+            process->start("faketime",
+                           QStringList{"-f", writer.clockOffset, QStringLiteral(SHARE_WRITER)} + arguments);
+        running.append(process);
+    }
+    QStringList told;
+    for (const auto &process : running) {
+        if (!process->waitForFinished(60000) || process->exitCode() != 0) {
+            told.append("a writer did not end: " + process->errorString());
+            continue;
+        }
+        for (const QString &line :
+             QString::fromUtf8(process->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+            const qsizetype tab = line.indexOf('\t');
+            if (tab + 1 == line.size())
+                saved.append(line.left(tab).toInt());
+            else
+                told.append(line);
+        }
+    }
+    return told;
+}
+
+void makeOld(const QString &path) {
+    const timespec minuteAgo{time(nullptr) - 60, 0};
+    const timespec times[2]{minuteAgo, minuteAgo};
+    QVERIFY(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Holder)
+Q_DECLARE_METATYPE(QList<SkewedWriter>)
 Q_DECLARE_METATYPE(std::function<void(const QString &)>)
 
 class SharedFolderTest : public QObject {
@@ -138,6 +196,171 @@ private slots:
             for (int i = 0; i < kEach; ++i)
                 saved.append(first + i);
         checkFolder(library.folder(), saved, {});
+    }
+
+    // A lock left behind by a program that was stopped, and six programs that find it at the same
+    // moment and clear it together: exactly one holds the lock at a time, so every Save is done
+    // once, and nothing of a lock or a cleared one is left.
+    void sixWritersClearALeftLockTogether_data() {
+        QTest::addColumn<std::function<void(const QString &)>>("leave");
+        QTest::newRow("left by this version")
+            << std::function([](const QString &folder) { LockHolder(folder, Holder::ThisVersion).end(); });
+        QTest::newRow("left by a version with a lock file")
+            << std::function([](const QString &folder) { LockHolder(folder, Holder::OlderVersion).end(); });
+        QTest::newRow("left by a version with holder.txt") << std::function([](const QString &folder) {
+            QVERIFY(QDir(folder).mkdir(LibraryLock::kFileName));
+            QFile file(folder + '/' + LibraryLock::kFileName + "/holder.txt");
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(note(endedProcess(), QSysInfo::machineHostName()));
+        });
+    }
+    void sixWritersClearALeftLockTogether() {
+        QFETCH(std::function<void(const QString &)>, leave);
+        // The writers meet at the cleared lock once a round; a few rounds make a missed race rare.
+        constexpr int kRounds = 3;
+        constexpr int kWriters = 6;
+        constexpr int kEach = 3;
+        for (int round = 0; round < kRounds && !QTest::currentTestFailed(); ++round) {
+            const LibraryFixture library(ClassroomWriters::library());
+            leave(library.folder().dir());
+            QVERIFY(QFileInfo::exists(library.path(LibraryLock::kFileName)));
+            QList<std::function<QStringList()>> writers;
+            QList<int> saved;
+            for (int writer = 0; writer < kWriters; ++writer) {
+                const int first = 100 + writer * kEach;
+                writers.append([&, first] { return saveEquations(library.folder(), first, kEach); });
+                for (int i = 0; i < kEach; ++i)
+                    saved.append(first + i);
+            }
+            QCOMPARE(runSideBySide(writers), QStringList());
+            checkFolder(library.folder(), saved, {});
+        }
+    }
+
+    // Computers whose clocks are wrong: one far ahead never takes a lock that is held, one far behind
+    // is not kept waiting by a lock left long ago, and all of them saving at once lose nothing.
+    void wrongClocksNeitherBreakNorKeepALock_data() {
+        QTest::addColumn<QString>("left"); // the lock's note: "fresh" or "old", of another computer
+        QTest::addColumn<QList<SkewedWriter>>("writers");
+        QTest::addColumn<bool>("done");
+        QTest::newRow("clock 40 s ahead, lock just taken")
+            << "fresh" << QList<SkewedWriter>{{"+40s", 100, 1}} << false;
+        QTest::newRow("clock 90 s behind, lock left a minute ago")
+            << "old" << QList<SkewedWriter>{{"-90s", 100, 1}} << true;
+        QTest::newRow("clock 40 s ahead, lock left a minute ago")
+            << "old" << QList<SkewedWriter>{{"+40s", 100, 1}} << true;
+        QTest::newRow("three clocks saving at once")
+            << QString() << QList<SkewedWriter>{{"+40s", 100, 15}, {"", 200, 15}, {"-90s", 300, 15}} << true;
+    }
+    void wrongClocksNeitherBreakNorKeepALock() {
+        QFETCH(QString, left);
+        QFETCH(QList<SkewedWriter>, writers);
+        QFETCH(bool, done);
+        QVERIFY2(!QStandardPaths::findExecutable("faketime").isEmpty(), "faketime is not installed");
+        const LibraryFixture library(ClassroomWriters::library());
+        const QString lock = library.path(LibraryLock::kFileName);
+        if (!left.isEmpty()) {
+            QVERIFY(QDir().mkdir(lock));
+            QFile note(lock + "/holder.txt");
+            QVERIFY(note.open(QIODevice::WriteOnly) && note.write(::note(1, "room-3")) > 0);
+            note.close();
+            if (left == "old")
+                makeOld(note.fileName());
+        }
+        QList<int> saved;
+        const QStringList told = runSkewedWriters(library.folder().dir(), writers, saved);
+        QList<int> all;
+        for (const SkewedWriter &writer : writers)
+            for (int i = 0; i < writer.count; ++i)
+                all.append(writer.first + i);
+        if (done) {
+            QCOMPARE(told, QStringList());
+            checkFolder(library.folder(), all, {});
+        } else {
+            QCOMPARE(told.size(), 1);
+            QVERIFY2(told[0].contains("is being changed by quorvane (process 1 on the computer \"room-3\")"),
+                     qPrintable(told[0]));
+            QVERIFY(QFileInfo::exists(lock + "/holder.txt"));
+            QCOMPARE(library.read("Synthesis.txt"), ClassroomWriters::library().value("Synthesis.txt"));
+            QCOMPARE(QDir(library.folder().dir()).entryList({"Quorvane.*"}, QDir::AllEntries | QDir::System),
+                     QStringList{LibraryLock::kFileName});
+        }
+    }
+
+    // A class's share that lets the program read but not write: the program keeps to it, and the
+    // first Save says that nothing can be saved there. Root may write anywhere, so the program
+    // runs as an ordinary user (nobody) when the test runs as root.
+    void readOnlySharedFolderSaysSoAtTheFirstSave() {
+        const LibraryFixture library(ClassroomWriters::library());
+        QTemporaryDir home;
+        const QString folder = library.folder().dir();
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                                  QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup));
+        QVERIFY(QFile::setPermissions(home.path(), QFile::permissions(folder) | QFile::WriteOther));
+        const QString user = home.filePath("library");
+        const ChildOutcome outcome = runInChild([&]() -> QStringList {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+                return {"could not become nobody"};
+            const LibraryLocation::Choice choice =
+                LibraryLocation(folder, user, LibraryLocation::takesWrites, LibraryLocation::Shipped::InPlace)
+                    .choose();
+            return QStringList{choice.folder, choice.problem} +
+                   saveEquations(LibraryFolder(choice.folder), 100, 1);
+        });
+        QVERIFY(QFile::setPermissions(folder, QFile::permissions(folder) | QFile::WriteOwner));
+        QVERIFY(outcome.exitedNormally);
+        QCOMPARE(outcome.lines.size(), 3);
+        QCOMPARE(outcome.lines[0], folder);
+        QCOMPARE(outcome.lines[1], QString());
+        QVERIFY2(
+            outcome.lines[2].contains("does not let this program create files in it, so nothing can be saved "
+                                      "there"),
+            qPrintable(outcome.lines[2]));
+        QVERIFY(!QFileInfo::exists(user));
+        checkFolder(library.folder(), {}, {100});
+    }
+
+    // What programs stopped at the wrong moment leave behind is removed by the next operation that
+    // holds the lock, once it is older than any change; what is not plainly this program's, and
+    // what may still be in use, stays.
+    void leftoversAreRemovedOnceOld() {
+        const LibraryFixture library(ClassroomWriters::library());
+        const QDir folder(library.folder().dir());
+        const auto put = [&](const QString &name, bool old) {
+            QVERIFY(QDir().mkpath(QFileInfo(folder.filePath(name)).path()));
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(note(1, "room-3")) > 0);
+            file.close();
+            if (old) {
+                makeOld(file.fileName());
+                makeOld(QFileInfo(file.fileName()).path());
+            }
+        };
+        const QStringList removed{"Quorvane.lock.gone-4242-0badcafe",
+                                  "Quorvane.lock.new-00000000deadbeef",
+                                  "names.txt.Ab12Cd",
+                                  "S7  .dat.q1W2e3",
+                                  "Quorvane.undo.zz9Yy8",
+                                  "write-trial-Xy12Zz"};
+        put("Quorvane.lock.gone-4242-0badcafe/holder.txt", true);
+        put("Quorvane.lock.new-00000000deadbeef/holder-00000000deadbeef.txt", true);
+        for (const QString &file : removed.mid(2))
+            put(file, true);
+        const QStringList kept{
+            "names.txt.Fr35h1", "write-trial-Fr35h1",  "Quorvane.lock.new-00000000feedf00d",
+            "notes.txt.backup", "names.txt.set-aside", "Quorvane.undo.set-aside-1"};
+        put("names.txt.Fr35h1", false);
+        put("write-trial-Fr35h1", false);
+        put("Quorvane.lock.new-00000000feedf00d/holder-00000000feedf00d.txt", false);
+        for (const QString &file : kept.mid(3))
+            put(file, true);
+
+        QCOMPARE(saveEquations(library.folder(), 100, 1), QStringList{QString()});
+        QStringList left = folder.entryList(removed + kept, QDir::AllEntries | QDir::Hidden | QDir::System);
+        QStringList expected = kept;
+        left.sort();
+        expected.sort();
+        QCOMPARE(left, expected);
     }
 
     // Three programs finishing tests at once add every line to one results record, whole.

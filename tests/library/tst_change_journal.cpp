@@ -1,5 +1,6 @@
 #include "library/ChangeJournal.h"
 #include "library/LibraryFolder.h"
+#include "tests/library/FailingOpen.h"
 #include "tests/support/LibraryFixture.h"
 
 #include <QDataStream>
@@ -34,6 +35,8 @@ const QString kAside1 = QStringLiteral("Quorvane.undo.set-aside-1");
 // A name that leads out of the folder, to a file no one else makes.
 const QString kEscape = QStringLiteral("../quorvane-undo-escape.txt");
 } // namespace
+
+Q_DECLARE_METATYPE(FailingOpen::Then)
 
 class ChangeJournalTest : public QObject {
     Q_OBJECT
@@ -100,6 +103,27 @@ private slots:
         library.write("Quorvane.undo", note({{"names.txt", "old\r\n"}}));
         QVERIFY(ChangeJournal::rollBack(library.folder()).ok());
         QCOMPARE(library.read("names.txt"), QByteArray("old\r\n"));
+        QVERIFY(!QFileInfo::exists(library.path("Quorvane.undo")));
+    }
+
+    // Between the look that finds a note and its reading, another computer's finished change may
+    // remove it (or a server that lags shows one a moment after it went): that is no note and no
+    // "missing" file. A file replaced just as it is opened is read once more.
+    void noteThatVanishesOrIsReplacedWhileOpened_data() {
+        QTest::addColumn<FailingOpen::Then>("then");
+        QTest::addColumn<QByteArray>("names"); // names.txt afterwards
+        QTest::newRow("removed") << FailingOpen::Then::Gone << QByteArray("now\r\n");
+        QTest::newRow("replaced") << FailingOpen::Then::Stays << QByteArray("old\r\n");
+    }
+    void noteThatVanishesOrIsReplacedWhileOpened() {
+        QFETCH(FailingOpen::Then, then);
+        QFETCH(QByteArray, names);
+        LibraryFixture library({{"names.txt", "now\r\n"}});
+        library.write("Quorvane.undo", note({{"names.txt", "old\r\n"}}));
+        FailingOpen::missOnce(library.path("Quorvane.undo"), then);
+        const Status rolled = ChangeJournal::rollBack(library.folder());
+        QVERIFY2(rolled.ok(), qPrintable(rolled.error()));
+        QCOMPARE(library.read("names.txt"), names);
         QVERIFY(!QFileInfo::exists(library.path("Quorvane.undo")));
     }
 };

@@ -29,6 +29,8 @@ QByteArray readFile(const QString &path) {
 
 // A shipped library and a user data folder in one temporary folder. The shipped files are
 // read-only, as an installation leaves them.
+Q_DECLARE_METATYPE(LibraryLocation::Shipped)
+
 class LibraryLocationTest : public QObject {
     Q_OBJECT
 
@@ -225,17 +227,32 @@ private slots:
     void shippedFolder_data() {
         QTest::addColumn<QString>("application");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("installed") << QStringLiteral("bin") << QStringLiteral("share/quorvane/library");
-        QTest::newRow("build folder") << QStringLiteral("build/Quorvane") << QStringLiteral("build/Quorvane");
+        QTest::addColumn<LibraryLocation::Shipped>("kind");
+        QTest::newRow("installed") << QStringLiteral("bin") << QStringLiteral("share/quorvane/library")
+                                   << LibraryLocation::Shipped::Installed;
+        QTest::newRow("build folder") << QStringLiteral("build/Quorvane") << QStringLiteral("build/Quorvane")
+                                      << LibraryLocation::Shipped::InPlace;
     }
 
     void shippedFolder() {
         QFETCH(QString, application);
         QFETCH(QString, expected);
+        QFETCH(LibraryLocation::Shipped, kind);
         QDir().mkpath(m_root.filePath(application));
-        QCOMPARE(LibraryLocation::shippedFolder(m_root.filePath(application),
-                                                QStringLiteral("../share/quorvane/library")),
+        const QString installed = QStringLiteral("../share/quorvane/library");
+        QCOMPARE(LibraryLocation::shippedFolder(m_root.filePath(application), installed),
                  m_root.filePath(expected));
+        QCOMPARE(LibraryLocation::shippedKind(m_root.filePath(application), installed), kind);
+    }
+
+    // A library beside the program (a class's share) that takes no writes is used where it is: a
+    // private copy would keep the author's saves from the class without a word.
+    void readOnlyLibraryBesideTheProgramIsNotCopied() {
+        const LibraryLocation::Choice choice =
+            LibraryLocation(m_shipped, m_user, refuses, LibraryLocation::Shipped::InPlace).choose();
+        QCOMPARE(choice.folder, m_shipped);
+        QVERIFY(choice.problem.isEmpty());
+        QVERIFY(!QFileInfo::exists(m_user));
     }
 };
 

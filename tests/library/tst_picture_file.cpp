@@ -65,7 +65,7 @@ class PictureFileTest : public QObject {
 private slots:
     void readsAsQtReads_data() {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QImage>("pixels"); // null unless the file holds a whole 24-bit bitmap
+        QTest::addColumn<QImage>("pixels"); // null unless the file holds a whole 24-bit bitmap Qt reads
         for (int width : {1, 2, 3, 4, 5}) {
             const QImage image = pattern(width, 3);
             QTest::addRow("24 bits, %d wide, bottom row first", width) << bitmap(image, false) << image;
@@ -73,6 +73,10 @@ private slots:
         QTest::newRow("24 bits, top row first") << bitmap(pattern(5, 4), true) << pattern(5, 4);
         QTest::newRow("24 bits, as Qt writes them") << saved(pattern(6, 2), "BMP") << pattern(6, 2);
         QTest::newRow("24 bits, longest header") << bitmap(pattern(3, 2), false, 124) << pattern(3, 2);
+        // Header sizes no bitmap format has are Qt's to refuse (or read), not read here as if known.
+        for (quint32 header : {41u, 44u, 52u, 56u, 64u, 100u, 108u, 200u})
+            QTest::addRow("24 bits, header of %u bytes", header)
+                << bitmap(pattern(3, 2), false, header) << pattern(3, 2);
         QTest::newRow("rows missing") << bitmap(pattern(4, 4), false).chopped(5) << QImage();
         QTest::newRow("gap before the rows") << bitmap(pattern(2, 2), false).insert(54, 4, '\0') << QImage();
         QTest::newRow("256 colours") << saved(pattern(5, 3).convertToFormat(QImage::Format_Indexed8), "BMP")
@@ -100,7 +104,7 @@ private slots:
         QCOMPARE(read.isNull(), expected.isNull());
         QCOMPARE(read.size(), expected.size());
         // Qt leaves the rows a file lacks as they were allocated, so only whole files compare pixels.
-        if (!pixels.isNull()) {
+        if (!pixels.isNull() && !expected.isNull()) {
             QCOMPARE(read.convertToFormat(QImage::Format_RGB32),
                      expected.convertToFormat(QImage::Format_RGB32));
             QCOMPARE(read.convertToFormat(QImage::Format_RGB32), pixels);

@@ -4,6 +4,9 @@
 
 #include <QtTest>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 // Two computers of a class writing one library folder on a file server at once: Samba serves a
 // scratch folder and two smbnetfs mounts of it stand for the two computers, each running a writer
 // program of its own (share_writer).
@@ -51,28 +54,15 @@ private slots:
         QFETCH(Writer, first);
         QFETCH(Writer, second);
         const QString folder = QTest::currentDataTag();
-        QVERIFY(QDir(m_server.served()).mkdir(folder));
-        const LibraryFolder served(m_server.served() + '/' + folder);
-        const QMap<QString, QByteArray> library = ClassroomWriters::library();
-        for (auto file = library.cbegin(); file != library.cend(); ++file)
-            QVERIFY(served.replaceBytes(file.key(), file.value()).ok());
+        const LibraryFolder served = servedLibrary(folder);
 
-        QList<int> saved;
-        QList<int> refused;
-        QStringList told;
         const QStringList lines = runWriters(folder, {first, second});
         if (QTest::currentTestFailed())
             return;
-        for (const QString &line : lines) {
-            const qsizetype tab = line.indexOf('\t');
-            if (tab < 0) {
-                told.append(line); // a Start that was refused
-                continue;
-            }
-            (tab + 1 == line.size() ? saved : refused).append(line.left(tab).toInt());
-            if (tab + 1 < line.size())
-                told.append(line.mid(tab + 1));
-        }
+        QList<int> saved;
+        QList<int> refused;
+        QStringList told;
+        sortOut(lines, saved, refused, told);
         // A Save or a Start may only be refused because the other computer held the lock all the
         // while it waited; anything else it says is a fault.
         for (const QString &text : told)
@@ -81,6 +71,52 @@ private slots:
         QCOMPARE(saved.size() + refused.size(),
                  first.arguments[0] == second.arguments[0] ? 2 * kSaves : kSaves);
         ClassroomWriters::checkFolder(served, saved, refused);
+    }
+
+    // A lock left behind by a program that was stopped, found by six writers at once, three behind
+    // each mount: one holder at a time clears it and takes the lock, and every Save that says it
+    // was done is there once.
+    void sixWritersClearALeftLockTogether() {
+        const QString folder = QStringLiteral("left-lock");
+        const LibraryFolder served = servedLibrary(folder);
+        const pid_t ended = fork();
+        if (ended == 0)
+            _exit(0);
+        QCOMPARE(waitpid(ended, nullptr, 0), ended);
+        const QString lock = served.dir() + "/Quorvane.lock";
+        QVERIFY(QDir().mkpath(lock));
+        QFile note(lock + "/holder.txt");
+        QVERIFY(note.open(QIODevice::WriteOnly));
+        note.write(QByteArray::number(ended) + "\nquorvane\n" + QSysInfo::machineHostName().toUtf8() +
+                   "\n2027-01-02T08:00:00.000Z\n");
+        note.close();
+
+        constexpr int kEach = 3;
+        QList<Writer> writers;
+        QList<int> expected;
+        for (int writer = 0; writer < 6; ++writer) {
+            const int first = 100 + writer * kEach;
+            writers.append(Writer{{"saves", QString::number(first), QString::number(kEach)}, writer % 2});
+            for (int i = 0; i < kEach; ++i)
+                expected.append(first + i);
+        }
+        const QStringList lines = runWriters(folder, writers);
+        if (QTest::currentTestFailed())
+            return;
+        QList<int> saved;
+        QList<int> refused;
+        QStringList told;
+        sortOut(lines, saved, refused, told);
+        QList<int> all = saved + refused;
+        std::sort(all.begin(), all.end());
+        QCOMPARE(all, expected);
+        ClassroomWriters::checkFolder(served, saved, refused);
+        // Six writers through one server may wait longer than a Save waits; such a Save is refused.
+        // Under six clients smbnetfs answers a step now and then with an I/O error, which is said.
+        for (const QString &text : told)
+            QVERIFY2(text.contains("is being changed by") || text.contains("(Input/output error)"),
+                     qPrintable(text));
+        QVERIFY2(saved.size() > refused.size(), "most Saves were refused");
     }
 
     // Two computers finishing tests at once add every line to the class's record, each whole.
@@ -100,6 +136,33 @@ private slots:
     }
 
 private:
+    // The small library in a folder of its own on the server's disk.
+    LibraryFolder servedLibrary(const QString &folder) {
+        const LibraryFolder served(m_server.served() + '/' + folder);
+        if (!QDir(m_server.served()).mkdir(folder))
+            QTest::qFail("the folder could not be made on the server", __FILE__, __LINE__);
+        const QMap<QString, QByteArray> library = ClassroomWriters::library();
+        for (auto file = library.cbegin(); file != library.cend(); ++file)
+            if (!served.replaceBytes(file.key(), file.value()).ok())
+                QTest::qFail("the library could not be written on the server", __FILE__, __LINE__);
+        return served;
+    }
+
+    // The writers' lines: the numbers of the Saves done and refused, and what the refused Saves and
+    // Starts said.
+    static void sortOut(const QStringList &lines, QList<int> &saved, QList<int> &refused, QStringList &told) {
+        for (const QString &line : lines) {
+            const qsizetype tab = line.indexOf('\t');
+            if (tab < 0) {
+                told.append(line); // a Start that was refused
+                continue;
+            }
+            (tab + 1 == line.size() ? saved : refused).append(line.left(tab).toInt());
+            if (tab + 1 < line.size())
+                told.append(line.mid(tab + 1));
+        }
+    }
+
     // Runs the writers side by side, each through its mount of the share's `folder`, and gives
     // the lines they printed; a writer that is stuck or fails fails the test.
     QStringList runWriters(const QString &folder, const QList<Writer> &writers) {
