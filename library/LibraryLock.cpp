@@ -94,9 +94,9 @@ qint64 msSinceFirstSeen(const QString &note) {
 }
 } // namespace
 
-LibraryLock::LibraryLock(const LibraryFolder &folder)
+LibraryLock::LibraryLock(const LibraryFolder &folder, int waitMs)
     : m_place(folder.described()), m_path(QDir(folder.dir()).filePath(kFileName)) {
-    m_status = take(folder);
+    m_status = take(folder, waitMs);
 }
 
 LibraryLock::~LibraryLock() {
@@ -104,11 +104,11 @@ LibraryLock::~LibraryLock() {
         release();
 }
 
-Status LibraryLock::take(const LibraryFolder &folder) {
+Status LibraryLock::take(const LibraryFolder &folder, int waitMs) {
     const Status staged = stage();
     if (!staged.ok())
         return staged;
-    const QDeadlineTimer deadline(kWaitMs);
+    const QDeadlineTimer deadline(waitMs);
     QString holder = QCoreApplication::translate("LibraryLock", "another program");
     Status uncleared = Status::success();
     const auto held = [&] {

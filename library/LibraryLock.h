@@ -21,12 +21,12 @@ class LibraryFolder;
 class LibraryLock {
 public:
     static inline const QString kFileName = QStringLiteral("Quorvane.lock");
-    // How long an operation waits for another program to finish its change.
+    // How long an operation waits, unless it says otherwise, for another program to finish its change.
     static constexpr int kWaitMs = 3000;
     // No change takes nearly this long; a lock held for longer than this was left behind.
     static constexpr int kStaleAfterMs = 30000;
 
-    explicit LibraryLock(const LibraryFolder &folder);
+    explicit LibraryLock(const LibraryFolder &folder, int waitMs = kWaitMs);
     ~LibraryLock();
     LibraryLock(const LibraryLock &) = delete;
     LibraryLock &operator=(const LibraryLock &) = delete;
@@ -43,7 +43,7 @@ private:
         QString holder; // who, for a message
     };
 
-    Status take(const LibraryFolder &folder);
+    Status take(const LibraryFolder &folder, int waitMs);
     Status stage();
     void unstage();
     Found look();

@@ -48,7 +48,9 @@ Status ResultsRecord::add(const QString &folderPath, const TestSummary &test, bo
             QCoreApplication::translate("ResultsRecord", "the folder %1 is not there or cannot be reached")
                 .arg(QDir::toNativeSeparators(folderPath)));
     const LibraryFolder folder(folderPath, LibraryFolder::Kind::Data);
-    const LibraryLock lock(folder);
+    // A whole class may finish a test at the same moment, each computer adding its line in turn, and
+    // a student's line is worth a longer wait than an author's click.
+    const LibraryLock lock(folder, kClassWaitMs);
     if (!lock.status().ok())
         return lock.status();
     const Result<LibraryFolder::FileState> state = folder.state(kFileName);

@@ -13,6 +13,8 @@
 // loses or tears another's line; a write that fails leaves the file as it was.
 namespace ResultsRecord {
 inline const QString kFileName = QStringLiteral("Quorvane results.csv");
+// How long adding a line waits for the other computers of a class to add theirs.
+constexpr int kClassWaitMs = 15000;
 
 // The user's data folder, where every user's own record lies; the application's organisation and
 // name must be set first.
