@@ -1,11 +1,14 @@
 #include "library/LibraryFolder.h"
 #include "platform/FilePaths.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/SymbolicLink.h"
 #include "tests/support/LibraryFixture.h"
 
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 #include <chrono>
 #include <filesystem>
@@ -188,17 +191,25 @@ private slots:
         case Entry::Nothing:
             break;
         case Entry::LinkOut:
-            QVERIFY(QFile::link(secret, entryPath));
+            QVERIFY(makeSymbolicLink(secret, entryPath));
             break;
         case Entry::LinkToZeroDevice:
-            QVERIFY(QFile::link("/dev/zero", entryPath));
+#ifdef Q_OS_UNIX
+            QVERIFY(makeSymbolicLink("/dev/zero", entryPath));
             break;
+#else
+            QSKIP("/dev/zero is Linux's");
+#endif
         case Entry::DanglingLinkOut:
-            QVERIFY(QFile::link(unborn, entryPath));
+            QVERIFY(makeSymbolicLink(unborn, entryPath));
             break;
         case Entry::Fifo:
+#ifdef Q_OS_UNIX
             QCOMPARE(mkfifo(QFile::encodeName(entryPath).constData(), 0600), 0);
             break;
+#else
+            QSKIP("a named pipe in a folder is Linux's; Windows keeps its pipes outside the file system");
+#endif
         case Entry::Oversized: {
             QFile sparse(entryPath);
             QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(LibraryFolder::kLargestTextFile + 1));
@@ -236,7 +247,7 @@ private slots:
     // A link to another file of the folder is followed: a rewrite replaces that file and keeps the link.
     void linkInsideTheFolderReachesItsFile() {
         LibraryFixture library({{"master-copy.txt", "S1  a\r\n"}});
-        QVERIFY(QFile::link(library.path("master-copy.txt"), library.path("Master.txt")));
+        QVERIFY(makeSymbolicLink(library.path("master-copy.txt"), library.path("Master.txt")));
         QCOMPARE(library.folder().readText("Master.txt").value(), QStringLiteral("S1  a\r\n"));
         QVERIFY(library.folder().writeLines("Master.txt", {"S2  b"}).ok());
         QVERIFY(QFileInfo(library.path("Master.txt")).isSymLink());
@@ -273,6 +284,8 @@ private slots:
 
     // A disk that fills during a rewrite must leave the old file whole.
     void interruptedRewriteKeepsOldFile() {
+        if (!kFileSizeLimitWorks)
+            QSKIP(kNoFileSizeLimit);
         LibraryFixture library({{"Master.txt", "old line\r\n"}});
         const Status status = [&] {
             const FileSizeLimit full(4096);

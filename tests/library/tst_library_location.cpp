@@ -1,4 +1,5 @@
 #include "library/LibraryLocation.h"
+#include "tests/support/SymbolicLink.h"
 
 #include <QDir>
 #include <QFile>
@@ -161,7 +162,7 @@ private slots:
         writeFile(outside + QStringLiteral("/letter.txt"), "keep me");
         const QString linkPath = m_user + link;
         QDir().mkpath(QFileInfo(linkPath).path());
-        QVERIFY(QFile::link(dangling ? outside + QStringLiteral("/gone") : outside, linkPath));
+        QVERIFY(makeSymbolicLink(dangling ? outside + QStringLiteral("/gone") : outside, linkPath));
 
         const LibraryLocation::Choice choice = chooseRefusingWrites();
         QCOMPARE(choice.folder, m_shipped);

@@ -1,6 +1,7 @@
 #include "library/Cp1252.h"
 #include "library/NamesFileOperations.h"
 #include "tests/support/LibraryFixture.h"
+#include "tests/support/SymbolicLink.h"
 
 #include <QDir>
 #include <QtTest>
@@ -161,9 +162,9 @@ private slots:
         QTemporaryDir elsewhere;
         QFile outsidePicture(elsewhere.filePath("Far.bmp"));
         QVERIFY(outsidePicture.open(QIODevice::WriteOnly));
-        QVERIFY(QFile::link(library.path("NaCl.bmp"), library.path("Near.bmp")));
-        QVERIFY(QFile::link(outsidePicture.fileName(), library.path("Far.bmp")));
-        QVERIFY(QFile::link(library.path("Gone.txt"), library.path("Gone.bmp")));
+        QVERIFY(makeSymbolicLink(library.path("NaCl.bmp"), library.path("Near.bmp")));
+        QVERIFY(makeSymbolicLink(outsidePicture.fileName(), library.path("Far.bmp")));
+        QVERIFY(makeSymbolicLink(library.path("Gone.txt"), library.path("Gone.bmp")));
         const EncodedNamePairs missing = PairsWithoutPicture(
             library.folder(),
             pairs(QStringLiteral(
