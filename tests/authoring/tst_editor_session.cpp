@@ -549,8 +549,9 @@ private slots:
         QVERIFY(!view().nameBoxesShown);
         QCOMPARE(view().nameLabelShown, shownSlots({0, 1, 3}));
         QCOMPARE(view().nameLabels, (std::array<QString, 6>{"hydrogen", "oxygen", "", "water", "", ""}));
-        QCOMPARE(view().drawn, (QStringList{"Balanced", "Pictures missing, drawn in their place: H2.bmp, 2.bmp, "
-                                                        "O2.bmp, 1.bmp, H2O.bmp"}));
+        QCOMPARE(view().drawn,
+                 (QStringList{"Balanced", "Pictures missing, drawn in their place: H2.bmp, 2.bmp, "
+                                          "O2.bmp, 1.bmp, H2O.bmp"}));
         QCOMPARE(m_state.CurrentEquation.coefficient, (std::array<double, 6>{2, 1, 0, 2, 0, 0}));
     }
 

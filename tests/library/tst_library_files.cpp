@@ -1,8 +1,9 @@
 #include "library/LibraryFolder.h"
 #include "platform/FilePaths.h"
 #include "tests/support/FileSizeLimit.h"
-#include "tests/support/SymbolicLink.h"
+#include "tests/support/FolderTime.h"
 #include "tests/support/LibraryFixture.h"
+#include "tests/support/SymbolicLink.h"
 
 #include <QtTest>
 
@@ -10,8 +11,6 @@
 #include <sys/stat.h>
 #endif
 
-#include <chrono>
-#include <filesystem>
 #include <functional>
 
 namespace {
@@ -73,9 +72,8 @@ private slots:
         QFETCH(QString, found);
         LibraryFixture library({{entry, "x"}});
         const bool quiet = QByteArray(QTest::currentDataTag()).startsWith("quiet");
-        const auto age = std::chrono::seconds(quiet ? 3600 : 0);
-        std::filesystem::last_write_time(library.folder().dir().toStdString(),
-                                         std::filesystem::file_time_type::clock::now() - age);
+        const qint64 ageMs = quiet ? 3600000 : 0;
+        QVERIFY(setModificationTime(library.folder().dir(), QDateTime::currentMSecsSinceEpoch() - ageMs));
         QCOMPARE(FilePaths::resolve(library.folder().dir() + u'/' + asked),
                  library.folder().dir() + u'/' + found);
     }
@@ -98,16 +96,15 @@ private slots:
         QFETCH(bool, wholeSeconds);
         QFETCH(bool, keepFolderTime);
         LibraryFixture library({{"names.txt", "x"}});
-        const std::filesystem::path folder = library.folder().dir().toStdString();
-        auto folderTime =
-            std::filesystem::file_time_type::clock::now() - std::chrono::milliseconds(folderAgeMs);
+        const QString folder = library.folder().dir();
+        qint64 folderTime = QDateTime::currentMSecsSinceEpoch() - folderAgeMs;
         if (wholeSeconds)
-            folderTime = std::chrono::floor<std::chrono::seconds>(folderTime);
+            folderTime -= folderTime % 1000;
         const auto change = [&](const std::function<void()> &step) {
-            std::filesystem::last_write_time(folder, folderTime);
+            QVERIFY(setModificationTime(folder, folderTime));
             step();
             if (keepFolderTime)
-                std::filesystem::last_write_time(folder, folderTime);
+                QVERIFY(setModificationTime(folder, folderTime));
         };
         const QString asked = library.folder().dir() + "/Water.BMP";
         change([] {});
@@ -115,6 +112,9 @@ private slots:
         change([&] { QVERIFY(QFile(library.path("water.bmp")).open(QIODevice::WriteOnly)); });
         QCOMPARE(FilePaths::resolve(asked), library.path("water.bmp"));
         change([&] { QVERIFY(QFile::rename(library.path("water.bmp"), library.path("WATER.bmp"))); });
+        if (!QDir(folder).entryList().contains("WATER.bmp"))
+            QSKIP(
+                "this file system kept the old spelling through a rename in letter case only (Wine 8 does)");
         QCOMPARE(FilePaths::resolve(asked), library.path("WATER.bmp"));
         change([&] { QVERIFY(QFile::remove(library.path("WATER.bmp"))); });
         QCOMPARE(FilePaths::resolve(asked), asked);
@@ -191,17 +191,20 @@ private slots:
         case Entry::Nothing:
             break;
         case Entry::LinkOut:
-            QVERIFY(makeSymbolicLink(secret, entryPath));
+            if (!makeSymbolicLink(secret, entryPath))
+                QSKIP(kNoSymbolicLinks);
             break;
         case Entry::LinkToZeroDevice:
 #ifdef Q_OS_UNIX
-            QVERIFY(makeSymbolicLink("/dev/zero", entryPath));
+            if (!makeSymbolicLink("/dev/zero", entryPath))
+                QSKIP(kNoSymbolicLinks);
             break;
 #else
             QSKIP("/dev/zero is Linux's");
 #endif
         case Entry::DanglingLinkOut:
-            QVERIFY(makeSymbolicLink(unborn, entryPath));
+            if (!makeSymbolicLink(unborn, entryPath))
+                QSKIP(kNoSymbolicLinks);
             break;
         case Entry::Fifo:
 #ifdef Q_OS_UNIX
@@ -247,7 +250,8 @@ private slots:
     // A link to another file of the folder is followed: a rewrite replaces that file and keeps the link.
     void linkInsideTheFolderReachesItsFile() {
         LibraryFixture library({{"master-copy.txt", "S1  a\r\n"}});
-        QVERIFY(makeSymbolicLink(library.path("master-copy.txt"), library.path("Master.txt")));
+        if (!makeSymbolicLink(library.path("master-copy.txt"), library.path("Master.txt")))
+            QSKIP(kNoSymbolicLinks);
         QCOMPARE(library.folder().readText("Master.txt").value(), QStringLiteral("S1  a\r\n"));
         QVERIFY(library.folder().writeLines("Master.txt", {"S2  b"}).ok());
         QVERIFY(QFileInfo(library.path("Master.txt")).isSymLink());

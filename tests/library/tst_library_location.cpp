@@ -162,7 +162,8 @@ private slots:
         writeFile(outside + QStringLiteral("/letter.txt"), "keep me");
         const QString linkPath = m_user + link;
         QDir().mkpath(QFileInfo(linkPath).path());
-        QVERIFY(makeSymbolicLink(dangling ? outside + QStringLiteral("/gone") : outside, linkPath));
+        if (!makeSymbolicLink(dangling ? outside + QStringLiteral("/gone") : outside, linkPath))
+            QSKIP(kNoSymbolicLinks);
 
         const LibraryLocation::Choice choice = chooseRefusingWrites();
         QCOMPARE(choice.folder, m_shipped);

@@ -162,9 +162,12 @@ private slots:
         QTemporaryDir elsewhere;
         QFile outsidePicture(elsewhere.filePath("Far.bmp"));
         QVERIFY(outsidePicture.open(QIODevice::WriteOnly));
-        QVERIFY(makeSymbolicLink(library.path("NaCl.bmp"), library.path("Near.bmp")));
-        QVERIFY(makeSymbolicLink(outsidePicture.fileName(), library.path("Far.bmp")));
-        QVERIFY(makeSymbolicLink(library.path("Gone.txt"), library.path("Gone.bmp")));
+        if (!makeSymbolicLink(library.path("NaCl.bmp"), library.path("Near.bmp")))
+            QSKIP(kNoSymbolicLinks);
+        if (!makeSymbolicLink(outsidePicture.fileName(), library.path("Far.bmp")))
+            QSKIP(kNoSymbolicLinks);
+        if (!makeSymbolicLink(library.path("Gone.txt"), library.path("Gone.bmp")))
+            QSKIP(kNoSymbolicLinks);
         const EncodedNamePairs missing = PairsWithoutPicture(
             library.folder(),
             pairs(QStringLiteral(

@@ -34,7 +34,8 @@ private:
 // Windows limits no process's file size, so nothing here stands in for a full disk; a test checks
 // kFileSizeLimitWorks and skips with this reason.
 inline constexpr bool kFileSizeLimitWorks = false;
-inline constexpr const char *kNoFileSizeLimit = "Windows has no per-process file size limit to stand in for a full disk";
+inline constexpr const char *kNoFileSizeLimit =
+    "Windows has no per-process file size limit to stand in for a full disk";
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(qint64) {}
