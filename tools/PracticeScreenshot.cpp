@@ -4,6 +4,7 @@
 // render_practice_screenshot <application-folder> <output.png> [balance-sheet]
 #include "app/Application.h"
 #include "platform/ProgramInfo.h"
+#include "platform/SettingsSandbox.h"
 #include "widgets/Twips.h"
 
 #include <QApplication>
@@ -11,8 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTextStream>
 
 int main(int argc, char *argv[]) {
@@ -26,9 +25,7 @@ int main(int argc, char *argv[]) {
         return 2;
     }
     // The windows show as they do at a first start, whatever this user's settings say.
-    QTemporaryDir noSettings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, noSettings.path());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, noSettings.path());
+    const SettingsSandbox noSettings;
 
     Application program({QString::fromLocal8Bit(argv[1]), {}});
     program.start();

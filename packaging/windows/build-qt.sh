@@ -47,6 +47,11 @@ options=(
   # The bundled copies of the image, font and regex libraries.
   -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
   -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF
+  # Regular expressions without PCRE2's JIT. With it, a thread that ran one crashes as it ends:
+  # Qt6Core keeps the JIT stack in a thread_local whose destructor, run at the thread's exit under
+  # MinGW-w64, frees a pointer read from storage already released (pcre2_jit_stack_free_16 reads
+  # 0xffffffffffffffff). A plain std::thread or QThread that matches one expression shows it.
+  -DCMAKE_C_FLAGS=-DPCRE2_DISABLE_JIT
 )
 key="$( { printf '%s\n' "${options[@]}"; cat "$here/mingw-toolchain.cmake"; basename "$tarball"; x86_64-w64-mingw32-g++-posix --version | head -n1;
           dpkg-query -W -f='${Version}' qt6-base-dev-tools; } | sha256sum | cut -c1-16)"

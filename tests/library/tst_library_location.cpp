@@ -87,8 +87,11 @@ private slots:
     void laterStartKeepsTheEditedCopy() {
         QCOMPARE(chooseRefusingWrites().folder, m_user);
         writeFile(m_user + QStringLiteral("/Master.txt"), "S1  Edited\r\n");
-        QVERIFY(QFile::remove(m_shipped + QStringLiteral("/Master.txt")));
-        writeFile(m_shipped + QStringLiteral("/Master.txt"), "S1  Newer\r\n");
+        // A newer version replaces the shipped file (Windows deletes no read-only file).
+        const QString shippedMaster = m_shipped + QStringLiteral("/Master.txt");
+        QVERIFY(QFile::setPermissions(shippedMaster, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QVERIFY(QFile::remove(shippedMaster));
+        writeFile(shippedMaster, "S1  Newer\r\n");
 
         const LibraryLocation::Choice choice = chooseRefusingWrites();
         QCOMPARE(choice.folder, m_user);

@@ -185,7 +185,10 @@ private slots:
         const QString dir = library.folder().dir();
         const qsizetype last = dir.lastIndexOf(u'/') + 1;
         const QString otherCase = dir.left(last) + dir.mid(last).toUpper();
-        QVERIFY(otherCase != dir && !QFileInfo::exists(otherCase));
+        QVERIFY(otherCase != dir);
+#ifndef Q_OS_WIN
+        QVERIFY(!QFileInfo::exists(otherCase)); // Windows finds the folder in any letter case
+#endif
         QCOMPARE(shorthand(PairsWithoutPicture(LibraryFolder(otherCase), pairs("NaCl=salt;CO2=gas"))),
                  QStringLiteral("CO2=gas"));
     }

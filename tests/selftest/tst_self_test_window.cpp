@@ -340,19 +340,17 @@ private slots:
         QCOMPARE(QSettings().value("BalanceSheet/Hidden").toBool(), false);
     }
 
-    // A teacher turns the sheet off for Self Test in the system-wide settings file, for every user.
+    // A teacher turns the sheet off for Self Test in the machine-wide settings, for every user: the
+    // system-wide settings file, on Windows a value under HKEY_LOCAL_MACHINE.
     void teacherTurnsTheSheetOff() {
-        QFile classroom(m_settings.systemFile());
-        QVERIFY(QDir().mkpath(QFileInfo(classroom).path()) && classroom.open(QIODevice::WriteOnly));
-        classroom.write("[BalanceSheet]\nSelfTest=false\n");
-        classroom.close();
+        m_settings.setClassroomSetting("BalanceSheet/SelfTest", "false");
         openWindow();
         fillLibraryWith(m_library, kWater, 1);
         click("cmdStart");
         answerWith({"2", "1", "", "1"});
         QCOMPARE(m_messages.texts, QStringList{kMistake});
         QVERIFY(!why()->isVisible() && !sheet()->isVisible());
-        QVERIFY(classroom.remove());
+        m_settings.setClassroomSetting("BalanceSheet/SelfTest", "true");
     }
 
     void smallLibraryRunsAShorterTest() {
