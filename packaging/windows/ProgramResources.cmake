@@ -1,6 +1,5 @@
 # The Windows program's icon and version resource, compiled into quorvane.exe. The icon file is
 # rendered from the scalable emblem by the Linux build's renderer.
-set(QV_WINDOWS_ICON ${CMAKE_BINARY_DIR}/packaging/windows/quorvane.ico)
 add_custom_command(OUTPUT ${QV_WINDOWS_ICON}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packaging/windows
   COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${QV_HOST_TOOLS}/render_icons

@@ -1,3 +1,7 @@
+# What a Windows build made on Linux shares between its folders: the program's icon file, the DLLs
+# it ships, and Wine to run its programs.
+set(QV_WINDOWS_ICON ${CMAKE_BINARY_DIR}/packaging/windows/quorvane.ico)
+
 # Runs the Windows programs of a cross build under Wine, through wine-run (made here), which gives
 # them the Qt and MinGW DLLs, a Wine prefix of the build's own and the QT_* variables of its
 # environment: every add_test of a target and every build-time renderer goes through it.
