@@ -17,6 +17,7 @@ get_filename_component(qv_pthread_dlls ${qv_winpthread} DIRECTORY)
 set(QV_MINGW_RUNTIME ${qv_gcc_dlls}/libstdc++-6.dll ${qv_gcc_dlls}/libgcc_s_seh-1.dll ${qv_winpthread})
 set(QV_QT_PREFIX ${qv_qt_bin}/..)
 set(QV_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
+set(QV_WINE_FONT_DIR /usr/share/fonts/truetype/liberation)
 set(QV_WINE_DLL_PATH "${qv_qt_bin};${qv_gcc_dlls};${qv_pthread_dlls}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.in ${CMAKE_BINARY_DIR}/wine-run @ONLY
                FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
