@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev fonts-liberation fonts-dejavu-core
-          poppler-utils desktop-file-utils appstream dpkg-dev file samba smbnetfs fuse3
+          desktop-file-utils appstream dpkg-dev file samba smbnetfs fuse3
           g++-mingw-w64-x86-64-posix ninja-build xz-utils wine wine64 nsis)
 missing=()
 for p in "${packages[@]}"; do
