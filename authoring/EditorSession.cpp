@@ -117,7 +117,7 @@ void EditorSession::saveEquation() {
     for (int slot = 0; slot < EquationRecord::kSlots; ++slot)
         if (equation.used(slot))
             pairs << equation.symbol[at(slot)] << m_view.typed.names[at(slot)];
-    const Result<NamesTable> table = namesAfterAppending(pairs);
+    const Result<NamesIndex> table = namesAfterAppending(pairs);
     if (!table.ok())
         return report(Status::of(table));
 
@@ -126,9 +126,8 @@ void EditorSession::saveEquation() {
     std::array<QString, EquationRecord::kSlots> captions = m_view.nameLabels;
     for (int slot = 0; slot < EquationRecord::kSlots; ++slot) {
         const QString &symbol = equation.symbol[at(slot)];
-        const NamePair *pair = symbol.isEmpty() ? nullptr : FindSymbol(table.value(), symbol);
-        if (symbol.isEmpty() || pair)
-            names[at(slot)] = captions[at(slot)] = pair ? pair->name : QString();
+        if (symbol.isEmpty() || table.value().contains(symbol))
+            names[at(slot)] = captions[at(slot)] = table.value().nameOf(symbol);
     }
     const QString title =
         EquationTitle(equationTypeInfo(m_view.group).letter, m_view.typed.number, equation, names);
@@ -153,21 +152,18 @@ void EditorSession::saveEquation() {
     m_view.typed.number.clear();
 }
 
-Result<NamesTable> EditorSession::namesAfterAppending(const QStringList &pairs) const {
-    NamesTable table;
+Result<NamesIndex> EditorSession::namesAfterAppending(const QStringList &pairs) const {
+    NamesIndex names;
     if (m_folder.exists(kNamesFile)) {
-        const Result<NamesTable> listed = ReadNamesTable(m_folder);
+        const Result<NamesIndex> listed = ReadNamesIndex(m_folder);
         if (!listed.ok())
             return listed;
-        table = listed.value();
+        names = listed.value();
     }
     QString typed;
     for (const QString &line : pairs)
         typed += line + QStringLiteral("\r\n");
-    const Result<NamesTable> added = ReadNamesTable(m_folder, typed);
-    if (!added.ok())
-        return added;
-    return table + added.value();
+    return ExtendNamesIndex(m_folder, names, typed);
 }
 
 void EditorSession::showEquation() {

@@ -80,8 +80,8 @@ private:
     QStringList reportLines(const EquationRecord &equation) const;
     // Changes the view in its place among the operation's messages.
     void changeView(std::function<void()> change);
-    // The names table as it will read once `pairs` (symbol and name lines) are appended.
-    Result<NamesTable> namesAfterAppending(const QStringList &pairs) const;
+    // The names as they will read once `pairs` (symbol and name lines) are appended.
+    Result<NamesIndex> namesAfterAppending(const QStringList &pairs) const;
     void showList(const Result<QStringList> &list);
     void hideDisplayRow();
     void checkSymbolList(const QString &why);

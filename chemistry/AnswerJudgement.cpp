@@ -2,6 +2,7 @@
 
 #include "chemistry/TypedCoefficient.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -12,19 +13,25 @@ AnswerJudgement AnswerJudgement::judge(const TypedCoefficients &typed, const Equ
     long long divisor = 0;
     for (int slot = 0; slot < EquationRecord::kSlots; ++slot) {
         const auto index = static_cast<std::size_t>(slot);
-        const double number = ReadTypedCoefficient(typed[index]);
+        const std::optional<double> read = ReadTypedNumber(typed[index]);
+        const double number = read.value_or(0.0);
         asStored = asStored && number == equation.coefficient[index];
         if (!equation.used(slot)) {
             if (number != 0)
                 judgement.m_incompleteSlots.append(slot);
             continue;
         }
-        if (number >= 1 && number <= EquationTally::kLargestCoefficient && number == std::floor(number)) {
+        const bool isWhole = read && number == std::floor(number);
+        if (isWhole && number >= 1 && number <= EquationTally::kLargestCoefficient) {
             whole[index] = static_cast<long long>(number);
             divisor = std::gcd(divisor, whole[index]);
-        } else {
-            judgement.m_incompleteSlots.append(slot);
+            continue;
         }
+        judgement.m_incompleteSlots.append(slot);
+        const Unfinished why = number > EquationTally::kLargestCoefficient ? Unfinished::AboveLargest
+                               : isWhole                                   ? Unfinished::BelowOne
+                                                                           : Unfinished::NoWholeNumber;
+        judgement.m_unfinished = std::max(judgement.m_unfinished, why);
     }
 
     const Result<std::vector<SlotFormula>> formulas = ReadUsedFormulas(equation);

@@ -23,6 +23,12 @@ public:
         CannotCount,       // a stored symbol is no formula, so nothing can be counted
     };
 
+    // What keeps a NotComplete answer from being judged, told for the box that says most: one holds
+    // a number above the largest coefficient; one a whole number below 1 (0, or a negative number);
+    // or one no whole number (empty, not a number, a fraction, or the hidden box of an empty slot
+    // holding a number).
+    enum class Unfinished { NoWholeNumber, BelowOne, AboveLargest };
+
     static AnswerJudgement judge(const TypedCoefficients &typed, const EquationRecord &equation);
 
     Verdict verdict() const { return m_verdict; }
@@ -34,6 +40,7 @@ public:
     // the verdict is CannotCount.
     const std::optional<EquationTally> &tally() const { return m_tally; }
     long long commonFactor() const { return m_commonFactor; }
+    Unfinished unfinished() const { return m_unfinished; }
     // Slots 1 to 6 (as indexes 0 to 5) whose box holds what cannot stand there.
     const QList<int> &incompleteSlots() const { return m_incompleteSlots; }
 
@@ -41,5 +48,6 @@ private:
     Verdict m_verdict = Verdict::CannotCount;
     std::optional<EquationTally> m_tally;
     long long m_commonFactor = 1;
+    Unfinished m_unfinished = Unfinished::NoWholeNumber;
     QList<int> m_incompleteSlots;
 };

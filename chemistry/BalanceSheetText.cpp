@@ -24,10 +24,10 @@ QString notBalanced(const EquationTally &tally) {
         .arg(listed(differing), differing.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"));
 }
 
-// An element with no atoms on either side: its boxes are still empty. (The charge may rightly be
-// 0 on both sides.)
+// No typed number counts in the row yet: the boxes of the element's compounds, or of the ions, are
+// still empty. (Once an ion is counted, the charge may rightly be 0 on both sides.)
 bool nothingTypedYet(const SideCounts &counts) {
-    return !counts.element.isEmpty() && counts.left == 0 && counts.right == 0;
+    return !counts.counted;
 }
 
 } // namespace
@@ -77,6 +77,15 @@ QString BalanceSheetText::verdictLine(const AnswerJudgement &judgement) {
     case AnswerJudgement::Verdict::NotBalanced:
         return notBalanced(*judgement.tally());
     case AnswerJudgement::Verdict::NotComplete:
+        switch (judgement.unfinished()) {
+        case AnswerJudgement::Unfinished::AboveLargest:
+            return QStringLiteral("Not finished: the largest coefficient a box takes is %1.")
+                .arg(EquationTally::kLargestCoefficient);
+        case AnswerJudgement::Unfinished::BelowOne:
+            return QStringLiteral("Not finished: a coefficient is at least 1.");
+        case AnswerJudgement::Unfinished::NoWholeNumber:
+            break;
+        }
         return QStringLiteral("Not finished: type a whole number in every box (1 counts too).");
     case AnswerJudgement::Verdict::CannotCount:
         break;

@@ -47,9 +47,12 @@ EquationTally::EquationTally(const std::vector<SlotFormula> &formulas, const Coe
             if (row == m_elements.end())
                 row = m_elements.insert(m_elements.end(), SideCounts{element});
             (used.onLeft() ? row->left : row->right) += times * used.formula.atoms().at(element);
+            row->counted = row->counted || times != 0;
         }
         (used.onLeft() ? m_charge.left : m_charge.right) += times * used.formula.charge();
-        m_hasIons = m_hasIons || used.formula.charge() != 0;
+        const bool ion = used.formula.charge() != 0;
+        m_hasIons = m_hasIons || ion;
+        m_charge.counted = m_charge.counted || (ion && times != 0);
     }
 }
 

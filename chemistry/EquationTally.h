@@ -26,6 +26,9 @@ struct SideCounts {
     QString element; // the element's symbol; empty for the charge
     long long left = 0;
     long long right = 0;
+    // Whether a typed number counts in the row: for an element's, a compound that holds it has
+    // one; for the charge's, an ion has one.
+    bool counted = false;
     bool balanced() const { return left == right; }
 };
 

@@ -12,7 +12,7 @@ bool isBlank(QChar c) {
 }
 } // namespace
 
-double ReadTypedCoefficient(const QString &typed) {
+std::optional<double> ReadTypedNumber(const QString &typed) {
     QString compact = typed;
     if (std::any_of(typed.begin(), typed.end(), isBlank)) {
         compact.clear();
@@ -49,7 +49,7 @@ double ReadTypedCoefficient(const QString &typed) {
         digits += skipDigits();
     }
     if (digits == 0)
-        return 0.0;
+        return std::nullopt;
     const qsizetype mantissaEnd = at;
     if (at < size && (compact[at] == u'e' || compact[at] == u'E')) {
         ++at;
@@ -59,4 +59,8 @@ double ReadTypedCoefficient(const QString &typed) {
             at = mantissaEnd;
     }
     return compact.left(at).toDouble();
+}
+
+double ReadTypedCoefficient(const QString &typed) {
+    return ReadTypedNumber(typed).value_or(0.0);
 }

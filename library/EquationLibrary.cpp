@@ -39,19 +39,18 @@ Result<QStringList> parseFields(const LibraryFolder &, const QString &text) {
     return FieldReader::allTexts(text);
 }
 
-Result<NamesIndex> parseNames(const LibraryFolder &folder, const QString &text) {
-    const Result<NamesTable> table = ReadNamesTable(folder, text);
-    if (!table.ok())
-        return Result<NamesIndex>::failure(table.error());
-    return NamesIndex(table.value());
+// A names file's fields, unless the text ends inside a pair.
+Result<NamesIndex> wholePairs(const LibraryFolder &folder, const NamesIndex &names) {
+    if (names.fieldCount() % 2 != 0)
+        return Result<NamesIndex>::failure(
+            QStringLiteral("The names file \"%1\" in %2 ends inside a pair: its last symbol \"%3\" has no "
+                           "chemical name. Add the name on the line after it.")
+                .arg(kNamesFile, folderText(folder), shortQuote(names.field(names.fieldCount() - 1))));
+    return names;
 }
 
-// The editor appends pairs at every save; only they are read then.
-Result<NamesIndex> extendNames(const LibraryFolder &folder, const NamesIndex &before, const QString &added) {
-    const Result<NamesTable> table = ReadNamesTable(folder, added);
-    if (!table.ok())
-        return Result<NamesIndex>::failure(table.error());
-    return NamesIndex(before.table() + table.value());
+Result<NamesIndex> parseNames(const LibraryFolder &folder, const QString &text) {
+    return wholePairs(folder, NamesIndex(text));
 }
 } // namespace
 
@@ -108,22 +107,21 @@ Result<NamesTable> ReadNamesTable(const LibraryFolder &folder) {
 }
 
 Result<NamesIndex> ReadNamesIndex(const LibraryFolder &folder) {
-    static FileCache<NamesIndex> cache(parseNames, extendNames);
+    static FileCache<NamesIndex> cache(parseNames, ExtendNamesIndex);
     return cache.read(folder, kNamesFile);
 }
 
 Result<NamesTable> ReadNamesTable(const LibraryFolder &folder, const QString &namesText) {
-    const QStringList fields = FieldReader::allTexts(namesText);
-    if (fields.size() % 2 != 0)
-        return Result<NamesTable>::failure(
-            QStringLiteral("The names file \"%1\" in %2 ends inside a pair: its last symbol \"%3\" has no "
-                           "chemical name. Add the name on the line after it.")
-                .arg(kNamesFile, folderText(folder), shortQuote(fields.last())));
-    NamesTable table;
-    table.reserve(fields.size() / 2);
-    for (qsizetype i = 0; i + 1 < fields.size(); i += 2)
-        table.append({fields[i], fields[i + 1]});
-    return table;
+    const Result<NamesIndex> names = parseNames(folder, namesText);
+    if (!names.ok())
+        return Result<NamesTable>::failure(names.error());
+    return names.value().table();
+}
+
+// The editor appends pairs at every save; only they are read then.
+Result<NamesIndex> ExtendNamesIndex(const LibraryFolder &folder, const NamesIndex &before,
+                                    const QString &added) {
+    return wholePairs(folder, NamesIndex(before, added));
 }
 
 Result<int> WriteMasterList(const LibraryFolder &folder, MasterListSeparators separators) {

@@ -38,6 +38,10 @@ Result<NamesTable> ReadNamesTable(const LibraryFolder &folder);
 Result<NamesTable> ReadNamesTable(const LibraryFolder &folder, const QString &namesText);
 // The folder's table, ready for lookups.
 Result<NamesIndex> ReadNamesIndex(const LibraryFolder &folder);
+// The pairs of `before` and then those of `added`, as they read once `added` (whole lines) is
+// appended to the names file that held `before`; refused when it ends inside a pair.
+Result<NamesIndex> ExtendNamesIndex(const LibraryFolder &folder, const NamesIndex &before,
+                                    const QString &added);
 
 // Whether the master list has a line of 48 hyphens after the titles of each list file.
 enum class MasterListSeparators { None, AfterEachList };

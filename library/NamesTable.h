@@ -13,9 +13,6 @@ Q_DECLARE_TYPEINFO(NamePair, Q_RELOCATABLE_TYPE);
 // The chemical names, pair after pair in file order. A symbol may stand in several pairs.
 using NamesTable = QList<NamePair>;
 
-// The first pair whose symbol equals `symbol` exactly (letter case included); null when none does.
-const NamePair *FindSymbol(const NamesTable &table, const QString &symbol);
-
 // The name of the first pair whose symbol equals `symbol` exactly (letter case included);
 // empty when there is none or the symbol is empty.
 QString NameOfSymbol(const NamesTable &table, const QString &symbol);

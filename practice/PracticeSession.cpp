@@ -1,5 +1,6 @@
 #include "practice/PracticeSession.h"
 
+#include "chemistry/Difficulty.h"
 #include "library/EquationLibrary.h"
 #include "library/EquationTitle.h"
 #include "library/LibraryFolder.h"
@@ -63,6 +64,11 @@ void PracticeSession::checkAnswer(const TypedCoefficients &typed) {
 
 AnswerJudgement PracticeSession::judge(const TypedCoefficients &typed) const {
     return AnswerJudgement::judge(typed, m_state.CurrentEquation);
+}
+
+std::optional<int> PracticeSession::difficultyOf(const QString &entry) const {
+    const Result<EquationRecord> record = ReadEquationRecord(m_folder, EquationKey(entry));
+    return record.ok() ? difficultyMarks(record.value()) : std::nullopt;
 }
 
 void PracticeSession::report(const Status &status) {

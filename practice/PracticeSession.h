@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class LibraryFolder;
 class Messages;
 struct ProgramState;
@@ -35,6 +37,10 @@ public:
     void checkAnswer(const TypedCoefficients &typed);
     // What the typed coefficients make of CurrentEquation, for the balance sheet.
     AnswerJudgement judge(const TypedCoefficients &typed) const;
+
+    // The difficulty marks of the equation a list entry names; none, and nothing said, when its
+    // record cannot be read or a symbol is no formula (Show Problem then says what is wrong).
+    std::optional<int> difficultyOf(const QString &entry) const;
 
     // Tells the user what went wrong, if anything did.
     void report(const Status &status);

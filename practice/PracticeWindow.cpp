@@ -3,6 +3,7 @@
 #include "library/EquationLibrary.h"
 #include "widgets/BalanceSheet.h"
 #include "widgets/Controls.h"
+#include "widgets/DifficultyMarks.h"
 #include "widgets/Twips.h"
 #include "widgets/WindowContext.h"
 
@@ -35,6 +36,7 @@ PracticeWindow::PracticeWindow(WindowContext &context, QWidget *parent)
 
     m_list = Controls::dropDown(canvas(), QStringLiteral("Combo1"), {3240, 5280, 8295, 360},
                                 Twips::font(kSansSerif, 9.75));
+    showDifficultyMarks(m_list, [this](const QString &entry) { return m_session.difficultyOf(entry); });
     // Screen readers name the list by the caption above it.
     listCaption->setBuddy(m_list);
 

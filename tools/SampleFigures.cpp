@@ -100,20 +100,26 @@ int main(int argc, char *argv[]) {
                 ->setText(coefficients[i]);
     };
 
+    // Each figure is drawn once the window has handled what the step set off, as on screen.
+    const auto snapshot = [&window] {
+        QCoreApplication::processEvents();
+        return window.canvas()->grab().toImage();
+    };
+
     click("cmdDisplay");
     std::array<QImage, 6> figures;
-    figures[0] = window.canvas()->grab().toImage();
+    figures[0] = snapshot();
     type({"2", "1", "1"});
-    figures[1] = window.canvas()->grab().toImage();
+    figures[1] = snapshot();
     click("cmdCheck");
-    figures[2] = window.canvas()->grab().toImage();
+    figures[2] = snapshot();
     drawMessageBox(figures[2], messages.last);
     type({"2", "2", "2"});
-    figures[3] = window.canvas()->grab().toImage();
+    figures[3] = snapshot();
     type({"2", "1", "2"});
-    figures[4] = window.canvas()->grab().toImage();
+    figures[4] = snapshot();
     click("cmdDisplay2");
-    figures[5] = window.canvas()->grab().toImage();
+    figures[5] = snapshot();
 
     // The viewer shows a figure unscaled in a box of 14535 x 9495 twips: make each fit it.
     const QSize viewer(Twips::px(14535), Twips::px(9495));

@@ -16,6 +16,13 @@ enum Column { Caption, Left, Right, Mark };
 const QColor kBalancedMark(0, 128, 0);
 const QColor kUnbalancedMark(192, 0, 0);
 
+// The verdict of an answer that Check Answer calls a mistake stands out in the colour of a warning:
+// dark on a light window and light on a dark one, at a contrast of 5:1 or more against the window
+// colours of the usual light and dark styles, as readable as black text needs to be (4.5:1).
+QColor warningColour(const QColor &background) {
+    return background.lightness() >= 128 ? QColor(160, 80, 0) : QColor(255, 184, 77);
+}
+
 QTreeWidgetItem *rowItem(const SideCounts &counts) {
     auto *item = new QTreeWidgetItem(
         {BalanceSheetText::rowCaption(counts), BalanceSheetText::countText(counts, counts.left),
@@ -91,6 +98,11 @@ void BalanceSheet::showJudgement(const AnswerJudgement &judgement) {
             m_rows->addTopLevelItem(rowItem(tally->charge()));
     }
     m_verdict->setText(BalanceSheetText::verdictLine(judgement));
+    // The doubled answer, balanced in every row, reads as the mistake the message box calls it.
+    QPalette verdictColours;
+    if (!judgement.correct())
+        verdictColours.setColor(QPalette::WindowText, warningColour(palette().color(QPalette::Window)));
+    m_verdict->setPalette(verdictColours);
     fitRows();
     show();
 }

@@ -1,6 +1,7 @@
 #include "widgets/Controls.h"
 
 #include "widgets/CaptionButton.h"
+#include "widgets/DropDownLine.h"
 #include "widgets/ReportFill.h"
 #include "widgets/Twips.h"
 
@@ -74,7 +75,7 @@ void showReport(QPlainTextEdit *box, const QString &text) {
 
 QComboBox *dropDown(QWidget *parent, const QString &name, const QRect &twips, const QFont &font) {
     auto *list = place(new QComboBox(parent), name, twips);
-    list->setEditable(true);
+    new DropDownLine(list);
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setFont(font);
     return list;

@@ -30,6 +30,7 @@ QPlainTextEdit *reportBox(QWidget *parent, const QString &name, const QString &t
 // Puts `text` (lines ending in LF or CR LF) into a report box, unless the box shows that very text
 // untouched since it was put there. A long text arrives in pieces between events (ReportFill).
 void showReport(QPlainTextEdit *box, const QString &text);
-// A drop-down list whose text can also be typed; typing never adds an entry.
+// A drop-down list whose text can also be typed; typing never adds an entry. A long entry shows
+// from its start.
 QComboBox *dropDown(QWidget *parent, const QString &name, const QRect &twips, const QFont &font);
 } // namespace Controls

@@ -1,5 +1,7 @@
+#include "app/Application.h"
 #include "app/MainWindow.h"
 #include "app/WindowCatalog.h"
+#include "library/ChangeJournal.h"
 #include "tests/support/LibraryFixture.h"
 #include "tests/support/RecordingMessages.h"
 #include "widgets/ChildWindow.h"
@@ -281,6 +283,18 @@ private slots:
         trigger(m_main.get(), "mnuExit");
         QVERIFY(!m_main->isVisible());
         QTRY_VERIFY(m_main->area()->subWindowList().isEmpty());
+    }
+
+    // A save broken off in the last session is put back as the program starts, before any window
+    // reads the library.
+    void startPutsBackABrokenOffSave() {
+        LibraryFixture library({{"names.txt", "H2O\r\nwater\r\n"}});
+        QVERIFY(ChangeJournal::begin(library.folder(), {"names.txt"}).ok());
+        library.write("names.txt", "H2O\r\nwat");
+        Application program({library.folder().dir(), {}});
+        program.start();
+        QCOMPARE(library.read("names.txt"), QByteArray("H2O\r\nwater\r\n"));
+        QVERIFY(!QFileInfo::exists(library.path(ChangeJournal::kFileName)));
     }
 };
 

@@ -47,6 +47,29 @@ private slots:
         QCOMPARE(FieldReader::allTexts(Cp1252::decode(text)), texts);
     }
 
+    // Long text is searched several characters at a time: a delimiter closes its field wherever it
+    // falls, a CR LF split between two such steps included.
+    void delimitersAfterAnyLength_data() {
+        QTest::addColumn<QString>("after");      // what follows the first field's letters
+        QTest::addColumn<QString>("firstEnds");  // what the first field holds after its letters
+        QTest::addColumn<QStringList>("others"); // the fields after the first
+        QTest::newRow("comma") << QStringLiteral(",b\r\n") << "" << QStringList{"b"};
+        QTest::newRow("CR LF") << QStringLiteral("\r\nb") << "" << QStringList{"b"};
+        QTest::newRow("LF") << QStringLiteral("\nb") << "" << QStringList{"b"};
+        QTest::newRow("lone CR") << QStringLiteral("\rb\r\nc") << "\rb" << QStringList{"c"};
+        QTest::newRow("blanks and brackets") << QStringLiteral("-(b) c,d") << "-(b) c" << QStringList{"d"};
+        QTest::newRow("text ends") << QStringLiteral("z") << "z" << QStringList{};
+    }
+    void delimitersAfterAnyLength() {
+        QFETCH(QString, after);
+        QFETCH(QString, firstEnds);
+        QFETCH(QStringList, others);
+        for (int length = 0; length <= 20; ++length) {
+            const QString letters(length, u'a');
+            QCOMPARE(FieldReader::allTexts(letters + after), QStringList{letters + firstEnds} + others);
+        }
+    }
+
     void shortQuotes_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("quoted");

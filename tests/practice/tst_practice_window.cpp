@@ -326,6 +326,20 @@ private slots:
             << QStringList{"sodium (Na) 4 4 ✓", "chlorine (Cl) 4 4 ✓",
                            "Balanced, but not in lowest terms: every number divides by 2."}
             << kMistake;
+        QTest::newRow("a zero") << sodium << QStringList{"0", "1", "", "2"}
+                                << QStringList{"sodium (Na) 0 2 ✗", "chlorine (Cl) 2 2 ✓",
+                                               "Not finished: a coefficient is at least 1."}
+                                << kMistake;
+        QTest::newRow("twenty digits")
+            << sodium << QStringList{"12345678901234567890", "1", "", "2"}
+            << QStringList{"sodium (Na) 0 2 ✗", "chlorine (Cl) 2 2 ✓",
+                           "Not finished: the largest coefficient a box takes is 999."}
+            << kMistake;
+        QTest::newRow("ions: nothing typed yet")
+            << kPermanganate << QStringList{}
+            << QStringList{"manganese (Mn) 0 0", "oxygen (O) 0 0", "hydrogen (H) 0 0", "charge 0 0",
+                           kNotFinished}
+            << kMistake;
         QTest::newRow("ions: the stored balance")
             << kPermanganate << QStringList{"2", "5", "6", "2", "5", "8"}
             << QStringList{"manganese (Mn) 2 2 ✓", "oxygen (O) 18 18 ✓", "hydrogen (H) 16 16 ✓",
@@ -358,6 +372,49 @@ private slots:
         QCOMPARE(m_messages.texts, QStringList{message});
         // Checking changes nothing on the sheet.
         QCOMPARE(sheetSeen(), seen);
+    }
+
+    // An answer that Check Answer calls a mistake, the doubled one balanced in every row included,
+    // has its verdict in the colour of a warning, as readable as text must be (a contrast of at
+    // least 4.5:1, on a light window and on a dark one); a right answer's verdict reads plain.
+    void verdictOfAMistakeStandsOut_data() {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<bool>("darkWindow");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("doubled") << QStringList{"4", "2", "", "4"} << false << true;
+        QTest::newRow("doubled, dark window") << QStringList{"4", "2", "", "4"} << true << true;
+        QTest::newRow("not finished") << QStringList{"2"} << false << true;
+        QTest::newRow("right") << QStringList{"2", "1", "", "2"} << false << false;
+        QTest::newRow("right, dark window") << QStringList{"2", "1", "", "2"} << true << false;
+    }
+    void verdictOfAMistakeStandsOut() {
+        QFETCH(QStringList, typed);
+        QFETCH(bool, darkWindow);
+        QFETCH(bool, warned);
+        if (darkWindow) {
+            QPalette dark;
+            dark.setColor(QPalette::Window, QColor(53, 53, 53));
+            dark.setColor(QPalette::WindowText, Qt::white);
+            m_window->setPalette(dark);
+        }
+        choose("S2  sodium + chlorine ------> sodium chloride");
+        click("cmdDisplay");
+        typeAll(typed);
+        click("cmdCheck");
+        QCOMPARE(m_messages.texts, QStringList{warned ? kMistake : kCorrect});
+        const QPalette window = sheet()->palette();
+        const QColor text = BalanceSheetView::verdict(m_window.get())->palette().color(QPalette::WindowText);
+        QCOMPARE(text != window.color(QPalette::WindowText), warned);
+        const auto luminance = [](const QColor &colour) {
+            const auto linear = [](double c) {
+                return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+                   0.0722 * linear(colour.blueF());
+        };
+        const double lighter = std::max(luminance(text), luminance(window.color(QPalette::Window)));
+        const double darker = std::min(luminance(text), luminance(window.color(QPalette::Window)));
+        QVERIFY2((lighter + 0.05) / (darker + 0.05) >= 4.5, qPrintable(text.name()));
     }
 
     // Each row reads as a sentence; the rows follow Tab out of the last box and the arrow keys.
@@ -473,6 +530,31 @@ private slots:
         QCOMPARE(m_messages.texts, (QStringList{kCorrect, kMistake}));
     }
 
+    // A title longer than the list's line shows its start, where its key stands: once chosen, and
+    // when Tab comes back to the list (selecting the whole title).
+    void longTitleShowsItsStart() {
+        const QString title = "R1  " + QString("calcium hydrogencarbonate + ").repeated(6) + "water";
+        m_library.write("Replacement.txt", title.toLatin1() + "\r\n");
+        click("Option3");
+        QLineEdit *line = list()->lineEdit();
+        const auto shownFrom = [line] {
+            line->grab(); // the line scrolls to its cursor as it is drawn
+            return line->inputMethodQuery(Qt::ImCursorRectangle).toRect().x() < line->width() / 4
+                       ? QStringLiteral("start")
+                       : QStringLiteral("elsewhere");
+        };
+        QVERIFY(QFontMetrics(line->font()).horizontalAdvance(title) > 2 * line->width());
+        list()->setFocus();
+        QTest::keyClick(list(), Qt::Key_Down);
+        QCOMPARE(list()->currentText(), title);
+        QCOMPARE(shownFrom(), QStringLiteral("start"));
+        find("Option3")->setFocus();
+        QTest::keyClick(find("Option3"), Qt::Key_Tab);
+        QVERIFY(line->hasFocus());
+        QCOMPARE(line->selectedText(), title);
+        QCOMPARE(shownFrom(), QStringLiteral("start"));
+    }
+
     void typedTextShowsItsEquation() {
         list()->lineEdit()->clear();
         QTest::keyClicks(list()->lineEdit(), "D1  ");
@@ -542,6 +624,43 @@ private slots:
         click("Option1");
         QCOMPARE(entries(), (QStringList{"S2  sodium + chlorine ------> sodium chloride",
                                          "S3  hydrogen, twice + oxygen"}));
+        QVERIFY(m_messages.texts.isEmpty());
+    }
+
+    // Each entry shows its equation's difficulty as an icon before the unchanged title, and says
+    // it to a screen reader; an entry that names no record shows none.
+    void entriesShowTheirDifficulty() {
+        LibraryFixture library(practiceLibrary());
+        m_window.reset();
+        open(library.folder());
+        const auto marks = [this] {
+            QStringList shown;
+            for (int row = 0; row < list()->count(); ++row)
+                shown << (list()->itemIcon(row).isNull()
+                              ? QString()
+                              : list()->itemData(row, Qt::AccessibleDescriptionRole).toString());
+            return shown;
+        };
+        const QString one = QStringLiteral("Difficulty: 1 of 3 marks");
+        QCOMPARE(entries(), (QStringList{"S1  hydrogen", "S2  sodium + chlorine ------> sodium chloride",
+                                         "twice + oxygen"}));
+        QCOMPARE(marks(), (QStringList{one, one, QString()}));
+        click("Option4");
+        QCOMPARE(entries(), QStringList{kPermanganate});
+        QCOMPARE(marks(), QStringList{"Difficulty: 3 of 3 marks"});
+
+        // A record saved anew while the window is open shows its new marks once its list is
+        // filled again.
+        const QDateTime modified = QFileInfo(library.path("S2  .dat")).lastModified();
+        library.write("S2  .dat", LibraryFixture::record("S2  propane", {"1", "C3H8", "5", "O2", "", "", "3",
+                                                                         "CO2", "4", "H2O"}));
+        QFile file(library.path("S2  .dat"));
+        QVERIFY(file.open(QIODevice::Append) &&
+                file.setFileTime(modified.addSecs(2), QFileDevice::FileModificationTime));
+        click("Option1");
+        QCOMPARE(entries(), (QStringList{"S1  hydrogen, twice + oxygen",
+                                         "S2  sodium + chlorine ------> sodium chloride"}));
+        QCOMPARE(marks(), (QStringList{one, "Difficulty: 2 of 3 marks"}));
         QVERIFY(m_messages.texts.isEmpty());
     }
 

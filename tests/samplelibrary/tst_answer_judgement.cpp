@@ -88,8 +88,48 @@ private slots:
         QTest::newRow("the hidden box of an empty slot holds a number")
             << water << QStringList{"2", "1", "1", "2", "", ""} << int(V::NotComplete) << "Not finished"
             << QStringList{};
+        const QString atLeastOne = "Not finished: a coefficient is at least 1.";
+        const QString atMost999 = "Not finished: the largest coefficient a box takes is 999.";
+        QTest::newRow("a zero") << water << QStringList{"2", "0", "", "2", "", ""} << int(V::NotComplete)
+                                << atLeastOne
+                                << QStringList{"hydrogen: 4 on the left, 4 on the right, balanced",
+                                               "oxygen: 0 on the left, 2 on the right, not balanced"};
+        QTest::newRow("a negative number") << water << QStringList{"2", "-1", "", "2", "", ""}
+                                           << int(V::NotComplete) << atLeastOne << QStringList{};
         QTest::newRow("a fraction and a zero") << water << QStringList{"2", "0.5", "", "0", "", ""}
-                                               << int(V::NotComplete) << "Not finished" << QStringList{};
+                                               << int(V::NotComplete) << atLeastOne << QStringList{};
+        QTest::newRow("a fraction alone") << water << QStringList{"2", "0.5", "", "2", "", ""}
+                                          << int(V::NotComplete) << "type a whole number" << QStringList{};
+        QTest::newRow("twenty digits") << water << QStringList{"2", "12345678901234567890", "", "2", "", ""}
+                                       << int(V::NotComplete) << atMost999 << QStringList{};
+        QTest::newRow("1000 beside a zero and an empty box")
+            << water << QStringList{"0", "1000", "", "", "", ""} << int(V::NotComplete) << atMost999
+            << QStringList{};
+        QTest::newRow("999 counts, 1998 does not")
+            << QStringList{"1 H2", "1 Cl2", "0 -", "2 HCl", "0 -", "0 -"}
+            << QStringList{"999", "999", "", "1998", "", ""} << int(V::NotComplete) << atMost999
+            << QStringList{"hydrogen: 1998 on the left, 0 on the right, not balanced",
+                           "chlorine: 1998 on the left, 0 on the right, not balanced"};
+        QTest::newRow("ions: nothing typed yet")
+            << permanganate() << QStringList{"", "", "", "", "", ""} << int(V::NotComplete)
+            << "type a whole number"
+            << QStringList{"manganese: 0 on the left, 0 on the right, nothing typed yet",
+                           "oxygen: 0 on the left, 0 on the right, nothing typed yet",
+                           "hydrogen: 0 on the left, 0 on the right, nothing typed yet",
+                           "charge: 0 on the left, 0 on the right, nothing typed yet"};
+        QTest::newRow("ions: only compounds without charge typed")
+            << permanganate() << QStringList{"", "5", "", "", "5", "8"} << int(V::NotComplete)
+            << "type a whole number"
+            << QStringList{"manganese: 0 on the left, 0 on the right, nothing typed yet",
+                           "oxygen: 10 on the left, 18 on the right, not balanced",
+                           "hydrogen: 10 on the left, 16 on the right, not balanced",
+                           "charge: 0 on the left, 0 on the right, nothing typed yet"};
+        QTest::newRow("ions whose charges cancel")
+            << QStringList{"1 H^+", "1 OH^-", "0 -", "1 H2O", "0 -", "0 -"}
+            << QStringList{"1", "1", "", "1", "", ""} << int(V::RightAsStored) << "correct"
+            << QStringList{"hydrogen: 2 on the left, 2 on the right, balanced",
+                           "oxygen: 1 on the left, 1 on the right, balanced",
+                           "charge: 0 on the left, 0 on the right, balanced"};
         QTest::newRow("hydrate") << QStringList{"1 CuSO4.5H2O", "0 -", "0 -", "1 CuSO4", "5 H2O", "0 -"}
                                  << QStringList{"1", "", "", "1", "4", ""} << int(V::NotBalanced)
                                  << "Not balanced: oxygen and hydrogen are not the same on both sides."

@@ -1,5 +1,7 @@
 #include "board/BoardLayout.h"
 #include "chemistry/ChemicalFormula.h"
+#include "chemistry/Difficulty.h"
+#include "chemistry/Elements.h"
 #include "chemistry/EquationCheck.h"
 #include "chemistry/EquationTally.h"
 #include "chemistry/OtherBalance.h"
@@ -92,58 +94,6 @@ QString sideOf(const EquationRecord &equation, int firstSlot) {
             symbols << equation.symbol[static_cast<std::size_t>(slot)];
     symbols.sort();
     return symbols.join(QStringLiteral(" + "));
-}
-
-// The compounds (slots) that hold each element, and the charge under the key "^" when an ion
-// takes part: one row each of the balance the student works out.
-std::map<QString, QSet<int>> slotsHolding(const EquationRecord &equation) {
-    std::map<QString, QSet<int>> holders;
-    const Result<std::vector<SlotFormula>> formulas = ReadUsedFormulas(equation);
-    if (!formulas.ok())
-        return holders; // the balance check names the symbol
-    for (const SlotFormula &used : formulas.value()) {
-        for (const auto &entry : used.formula.atoms())
-            holders[entry.first].insert(used.slot);
-        if (used.formula.charge() != 0)
-            holders[QStringLiteral("^")].insert(used.slot);
-    }
-    return holders;
-}
-
-// Hard: the balance cannot be read off one compound at a time. Reading off starts from a
-// compound whose coefficient is 1; an element (or the charge) that stands in just one compound
-// not yet numbered fixes that compound's number. When no such start numbers every compound, the
-// student must clear a fraction (no coefficient is 1: wherever one starts, a half or a third
-// turns up, the odd/even step) or juggle elements that share compounds not yet numbered.
-// Large numbers read straight off a formula (CuSO4.5H2O -> CuSO4 + 5 H2O) are not hard. Each
-// number read off from a coefficient of 1 is the stored coefficient itself, so only which
-// compounds get numbered matters.
-bool isHard(const EquationRecord &equation) {
-    if (largestCoefficient(equation) == 1)
-        return false;
-    const std::map<QString, QSet<int>> holders = slotsHolding(equation);
-    QSet<int> used;
-    for (int slot = 0; slot < EquationRecord::kSlots; ++slot)
-        if (equation.used(slot))
-            used.insert(slot);
-    for (int start : used) {
-        if (equation.coefficient[static_cast<std::size_t>(start)] != 1)
-            continue;
-        QSet<int> numbered{start};
-        for (bool grew = true; grew;) {
-            grew = false;
-            for (const auto &entry : holders) {
-                const QSet<int> open = entry.second - numbered;
-                if (open.size() == 1) {
-                    numbered += open;
-                    grew = true;
-                }
-            }
-        }
-        if (numbered == used)
-            return false;
-    }
-    return true;
 }
 
 // Organic compounds hold carbon and hydrogen; carbonates and hydrogencarbonates (written CO3)
@@ -323,55 +273,27 @@ private slots:
         QFETCH(QString, listFile);
         int hard = 0;
         for (const ListedEquation &equation : equationsOf(m_library, listFile))
-            if (isHard(equation.record))
+            if (isHardToBalance(equation.record))
                 ++hard;
         QVERIFY2(hard >= kLeastHardPerType,
                  qPrintable(QStringLiteral("%1 holds %2 hard equations").arg(listFile).arg(hard)));
     }
 
-    // The rule for hard against equations whose balance a teacher would call easy or hard.
-    void hardMeansHard_data() {
-        QTest::addColumn<QString>("equation");
-        QTest::addColumn<bool>("hard");
-        QTest::newRow("read off a hydrate") << "1 CuSO4.5H2O = 1 CuSO4 + 5 H2O" << false;
-        QTest::newRow("read off a sugar") << "1 C12H22O11 = 12 C + 11 H2O" << false;
-        QTest::newRow("read off in a chain") << "1 S8 + 8 O2 = 8 SO2" << false;
-        QTest::newRow("start from oxygen") << "2 H2 + 1 O2 = 2 H2O" << false;
-        QTest::newRow("already balanced, shared elements")
-            << "1 CH3COOH + 1 C2H5OH = 1 CH3COOC2H5 + 1 H2O" << false;
-        QTest::newRow("odd/even, no coefficient 1") << "4 Fe + 3 O2 = 2 Fe2O3" << true;
-        QTest::newRow("odd/even in a combustion") << "2 C2H6 + 7 O2 = 4 CO2 + 6 H2O" << true;
-        QTest::newRow("lead from two oxides") << "2 Pb3O4 = 6 PbO + 1 O2" << true;
-        QTest::newRow("iron from two oxides") << "6 Fe2O3 = 4 Fe3O4 + 1 O2" << true;
-        QTest::newRow("electrons to juggle")
-            << "1 MnO4^- + 5 Fe^2+ + 8 H^+ = 1 Mn^2+ + 5 Fe^3+ + 4 H2O" << true;
-    }
-    void hardMeansHard() {
-        QFETCH(QString, equation);
-        QFETCH(bool, hard);
-        EquationRecord record;
-        const QStringList sides = equation.split(QStringLiteral(" = "));
-        for (int side = 0; side < 2; ++side) {
-            const QStringList terms = sides[side].split(QStringLiteral(" + "));
-            for (int term = 0; term < terms.size(); ++term) {
-                const auto slot = static_cast<std::size_t>(3 * side + term);
-                record.coefficient[slot] = terms[term].section(u' ', 0, 0).toDouble();
-                record.symbol[slot] = terms[term].section(u' ', 1);
-            }
-        }
-        QVERIFY2(checkEquation(record).ok(), qPrintable(checkEquation(record).error()));
-        QCOMPARE(isHard(record), hard);
-    }
-
+    // Equations of one type with the same coefficients in the same slots, whose balance is found
+    // the same way (the same difficulty), drill the same step. An equation balanced as it stands
+    // drills none; the cap on those holds them.
     void fewRepeatedCoefficientPatterns_data() { everyTypeHasHardEquations_data(); }
     void fewRepeatedCoefficientPatterns() {
         QFETCH(QString, listFile);
         QHash<QString, QStringList> titlesOf;
         for (const ListedEquation &equation : equationsOf(m_library, listFile)) {
-            QStringList coefficients;
+            if (largestCoefficient(equation.record) == 1)
+                continue;
+            QStringList pattern;
             for (const double coefficient : equation.record.coefficient)
-                coefficients << QString::number(coefficient);
-            titlesOf[coefficients.join(u' ')] << equation.title;
+                pattern << QString::number(coefficient);
+            pattern << QStringLiteral("(%1 marks)").arg(difficultyMarks(equation.record).value_or(0));
+            titlesOf[pattern.join(u' ')] << equation.title;
         }
         for (auto pattern = titlesOf.cbegin(); pattern != titlesOf.cend(); ++pattern)
             QVERIFY2(pattern.value().size() <= kMostPerCoefficientPattern,
@@ -381,29 +303,54 @@ private slots:
                                 pattern.value().join(u'|')));
     }
 
-    // The reactions a class meets first, by the symbols on each side in sorted order.
+    // The reactions a class meets first, by the symbols on each side.
     void staplesArePresent_data() {
-        QTest::addColumn<QString>("left");
-        QTest::addColumn<QString>("right");
-        QTest::newRow("hydrochloric acid and sodium hydroxide") << "HCl + NaOH"
-                                                                << "H2O + NaCl";
-        QTest::newRow("a metal with dilute sulfuric acid") << "H2SO4 + Zn"
-                                                           << "H2 + ZnSO4";
-        QTest::newRow("respiration") << "C6H12O6 + O2"
-                                     << "CO2 + H2O";
-        QTest::newRow("photosynthesis") << "CO2 + H2O"
-                                        << "C6H12O6 + O2";
-        QTest::newRow("electrolysis of brine") << "H2O + NaCl"
-                                               << "Cl2 + H2 + NaOH";
+        QTest::addColumn<QString>("equation");
+        QTest::newRow("hydrochloric acid and sodium hydroxide") << "HCl + NaOH -> NaCl + H2O";
+        QTest::newRow("a metal with dilute sulfuric acid") << "Zn + H2SO4 -> ZnSO4 + H2";
+        QTest::newRow("respiration") << "C6H12O6 + O2 -> CO2 + H2O";
+        QTest::newRow("photosynthesis") << "CO2 + H2O -> C6H12O6 + O2";
+        QTest::newRow("electrolysis of brine") << "NaCl + H2O -> NaOH + H2 + Cl2";
+        QTest::newRow("the sample problem's sodium chloride") << "Na + Cl2 -> NaCl";
+        QTest::newRow("water from its elements") << "H2 + O2 -> H2O";
+        QTest::newRow("electrolysis of water") << "H2O -> H2 + O2";
+        QTest::newRow("aluminium burning") << "Al + O2 -> Al2O3";
+        QTest::newRow("copper heated in air") << "Cu + O2 -> CuO";
+        QTest::newRow("limewater turning milky") << "Ca(OH)2 + CO2 -> CaCO3 + H2O";
+        QTest::newRow("the Contact process") << "SO2 + O2 -> SO3";
+        QTest::newRow("a base with sulfuric acid") << "CuO + H2SO4 -> CuSO4 + H2O";
+        QTest::newRow("magnesium with sulfuric acid") << "Mg + H2SO4 -> MgSO4 + H2";
+        QTest::newRow("iron with hydrochloric acid") << "Fe + HCl -> FeCl2 + H2";
+        QTest::newRow("chlorine displacing iodine") << "Cl2 + KI -> KCl + I2";
+        QTest::newRow("silver chloride precipitated") << "AgNO3 + NaCl -> AgCl + NaNO3";
+        QTest::newRow("copper(II) hydroxide precipitated") << "CuSO4 + NaOH -> Cu(OH)2 + Na2SO4";
     }
     void staplesArePresent() {
-        QFETCH(QString, left);
-        QFETCH(QString, right);
+        QFETCH(QString, equation);
+        const auto sorted = [](const QString &side) {
+            QStringList symbols = side.split(QStringLiteral(" + "));
+            symbols.sort();
+            return symbols.join(QStringLiteral(" + "));
+        };
+        const QStringList sides = equation.split(QStringLiteral(" -> "));
+        const QString left = sorted(sides.value(0));
+        const QString right = sorted(sides.value(1));
         bool found = false;
         for (const EquationTypeInfo &type : allEquationTypes())
+            for (const ListedEquation &listed : equationsOf(m_library, type.listFile))
+                found = found || (sideOf(listed.record, 0) == left && sideOf(listed.record, 3) == right);
+        QVERIFY2(found, qPrintable(QStringLiteral("no equation %1").arg(equation)));
+    }
+
+    // School texts write sulfur as S: S8 multiplies every other coefficient by 8 and teaches
+    // nothing more, so it stands in one equation at most.
+    void sulfurIsWrittenS() {
+        QStringList withS8;
+        for (const EquationTypeInfo &type : allEquationTypes())
             for (const ListedEquation &equation : equationsOf(m_library, type.listFile))
-                found = found || (sideOf(equation.record, 0) == left && sideOf(equation.record, 3) == right);
-        QVERIFY2(found, qPrintable(QStringLiteral("no equation %1 ------> %2").arg(left, right)));
+                if (usedSymbols(equation.record).contains(QStringLiteral("S8")))
+                    withS8 << equation.title;
+        QVERIFY2(withS8.size() <= 1, qPrintable(withS8.join(u'|')));
     }
 
     // Every reaction in which an organic compound takes part is filed in Complex, sugars and
@@ -419,10 +366,12 @@ private slots:
     }
 
     // The same compounds on the same sides, or only swapped, give the student the same problem.
-    // Photosynthesis and respiration are both taught, so they are the one pair allowed.
+    // Photosynthesis and respiration are both taught, and so are water from its elements and its
+    // electrolysis: they are the pairs allowed.
     void noEquationRepeatsOrReversesAnother() {
         const QSet<QString> taughtBothWays{QStringLiteral("CO2 + H2O>C6H12O6 + O2"),
-                                           QStringLiteral("C6H12O6 + O2>CO2 + H2O")};
+                                           QStringLiteral("C6H12O6 + O2>CO2 + H2O"),
+                                           QStringLiteral("H2 + O2>H2O"), QStringLiteral("H2O>H2 + O2")};
         QHash<QString, QString> titleOf;
         for (const EquationTypeInfo &type : allEquationTypes())
             for (const ListedEquation &equation : equationsOf(m_library, type.listFile)) {
@@ -470,6 +419,38 @@ private slots:
         for (const NamePair &pair : m_names)
             if (isOrganic(pair.symbol))
                 QVERIFY2(!commonName.match(pair.name).hasMatch(), qPrintable(pair.name));
+    }
+
+    // One spelling throughout, the balance sheet's: an element's own substance takes the name the
+    // sheet gives the element (ozone aside), and no name spells an element or an ion another way.
+    void namesSpellAsTheSheetDoes() {
+        static const QRegularExpression otherSpelling(
+            QStringLiteral("aluminum|sulph|bicarbonate|hydrogen carbonate"));
+        for (const NamePair &pair : m_names) {
+            QVERIFY2(!otherSpelling.match(pair.name).hasMatch(), qPrintable(pair.name));
+            const Result<ChemicalFormula> formula = ChemicalFormula::parse(pair.symbol);
+            QVERIFY2(formula.ok(), qPrintable(formula.error()));
+            const auto &atoms = formula.value().atoms();
+            if (atoms.size() == 1 && formula.value().charge() == 0 && pair.symbol != QStringLiteral("O3"))
+                QCOMPARE(pair.name, Elements::name(atoms.begin()->first));
+        }
+    }
+
+    // A complex ion is named as an ion, by its IUPAC name: anionic ligands end in -ido, the
+    // metal's oxidation number follows, then "ion" ("tetrahydroxidozincate(II) ion").
+    void complexIonsAreNamedAsIons() {
+        static const QRegularExpression ionName(QStringLiteral("^[a-z]+\\((I|II|III|IV|V|VI)\\) ion$"));
+        static const QRegularExpression oldLigand(QStringLiteral("hydroxo|chloro|fluoro|bromo|iodo|cyano"));
+        int complexIons = 0;
+        for (const NamePair &pair : m_names) {
+            const Result<ChemicalFormula> formula = ChemicalFormula::parse(pair.symbol);
+            if (!pair.symbol.startsWith(u'[') || !formula.ok() || formula.value().charge() == 0)
+                continue;
+            ++complexIons;
+            QVERIFY2(ionName.match(pair.name).hasMatch() && !oldLigand.match(pair.name).hasMatch(),
+                     qPrintable(QStringLiteral("%1 is named \"%2\"").arg(pair.symbol, pair.name)));
+        }
+        QVERIFY(complexIons > 0);
     }
 
     // The board shows each name in a label of fixed width that cuts off what is longer, and
