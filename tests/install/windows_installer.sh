@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# windows_installer.sh <wine-run> <setup.exe>: the installer as a school runs it across a room,
-# under the build's Wine. "/S" installs without a question into Program Files, with the program,
-# its DLLs and plugins, the library, a Start-menu entry and an entry in the installed programs; the
-# installed program starts; "uninstall.exe /S" takes all of it away again.
+# windows_installer.sh <wine-run> <setup.exe> <render_practice_screenshot.exe>: the installer as a
+# school runs it across a room, under the build's Wine. "/S" installs without a question into
+# Program Files, with the program, its DLLs and plugins, the library, a Start-menu entry and an
+# entry in the installed programs; the installed program starts, and Practice opens on the
+# installed library with the installed DLLs and shows an equation with its answer;
+# "uninstall.exe /S" takes all of it away again.
 set -euo pipefail
-run="$1" setup="$2"
+run="$1" setup="$2" practice="$3"
 prefix="$(dirname "$run")/wineprefix"
 folder="$prefix/drive_c/Program Files/Quorvane"
 menu="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Quorvane.lnk"
@@ -29,6 +31,15 @@ kill -0 "$program" 2>/dev/null || fail "the installed program ended at its start
 kill "$program"
 wait "$program" 2>/dev/null || true
 
+# Practice on the installed library, drawn by the screenshot tool from the installation's folder,
+# so that it loads the installed DLLs and the installed windows platform plugin.
+cp "$practice" "$folder/"
+shot="$(mktemp --suffix=.png)"
+env -u DISPLAY QT_QPA_PLATFORM=windows "$run" "$folder/$(basename "$practice")" 'C:\Program Files\Quorvane' \
+  "Z:${shot//\//\\}" || fail "Practice did not open on the installed library"
+[ -s "$shot" ] || fail "Practice drew nothing"
+rm -f "$shot" "$folder/$(basename "$practice")"
+
 # The uninstaller copies itself elsewhere and runs from there; wait for it to finish.
 "$run" "$folder/uninstall.exe" /S
 for _ in $(seq 100); do
@@ -37,4 +48,4 @@ for _ in $(seq 100); do
 done
 [ ! -e "$folder" ] || fail "the uninstaller left $(find "$folder" | head -n 5)"
 [ ! -e "$menu" ] || fail "the uninstaller left the Start-menu entry"
-echo "PASS: silent install, start and silent uninstall"
+echo "PASS: silent install, start, Practice on the installed library, silent uninstall"
