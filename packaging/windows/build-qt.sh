@@ -4,6 +4,7 @@
 # goes to a cache folder outside the clone, named by a hash of everything that went into it, so a
 # changed option, compiler or source builds a new one and an unchanged one is reused.
 #   build-qt.sh            prints the prefix, building it first when the cache lacks it
+# QV_QT_CACHE names another cache folder (default /var/cache/quorvane), QV_JOBS the parallel jobs.
 # Exits 3 when Debian's archive cannot hand out the source (the caller may skip the Windows side
 # then, and only then); any other failure exits non-zero as usual.
 set -euo pipefail
