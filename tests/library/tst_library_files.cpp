@@ -39,6 +39,14 @@ private slots:
         const QString expected = library.path("names.txt");
         QCOMPARE(FilePaths::resolve(library.folder().dir() + "\\NAMES.txt"), expected);
         QCOMPARE(FilePaths::resolve(library.folder().dir() + "/Names.TXT"), expected);
+        // The whole path as Windows writes it, with its drive letter there.
+        QCOMPARE(FilePaths::resolve(QDir::toNativeSeparators(library.folder().dir()) + "\\Names.TXT"),
+                 expected);
+#ifdef Q_OS_WIN
+        // A file server's share begins the path and is no folder entry to match.
+        QCOMPARE(FilePaths::resolve("\\\\server\\share\\Lib\\Master.txt"),
+                 QStringLiteral("//server/share/Lib/Master.txt"));
+#endif
     }
 
     // A name is matched alike whether the folder was just changed (it is read through) or has been
