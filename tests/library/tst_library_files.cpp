@@ -49,6 +49,18 @@ private slots:
 #endif
     }
 
+    // A library in a folder whose path holds blanks and letters beyond ASCII, as a school's
+    // "Chemie Schüler" folder does: its files are written, found in any letter case and read.
+    void folderWithBlanksAndAccentsServes() {
+        QTemporaryDir root;
+        const QString dir = root.filePath(QStringLiteral("Chemie Schüler/Bibliothèque Ω"));
+        QVERIFY(QDir().mkpath(dir));
+        const LibraryFolder folder(dir);
+        QVERIFY(folder.writeLines("Master.txt", {"S1  a"}).ok());
+        QCOMPARE(folder.readText("MASTER.TXT").value(), QStringLiteral("S1  a\r\n"));
+        QCOMPARE(FilePaths::resolve(QDir::toNativeSeparators(dir) + "\\master.txt"), dir + "/Master.txt");
+    }
+
     // A name is matched alike whether the folder was just changed (it is read through) or has been
     // quiet (its listing is kept).
     void namesMatchInAnyLetterCase_data() {
