@@ -26,17 +26,17 @@ cmake --build build -j"$(nproc)"
 
 # The Windows build: Qt for Windows from Debian's source package (built once into a cache outside
 # the clone, see packaging/windows/build-qt.sh), then Quorvane cross-built with MinGW-w64. Returns 3
-# when Debian's archive does not hand out the Qt source.
+# when Debian's archive does not hand out the Qt source. (Called with ||, where set -e does not
+# hold: each step returns its failure itself.)
 build_windows() {
-  local qt status=0
-  qt="$(packaging/windows/build-qt.sh)" || status=$?
-  ((status == 0)) || return "$status"
+  local qt
+  qt="$(packaging/windows/build-qt.sh)" || return
   cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/packaging/windows/mingw-toolchain.cmake" \
     -DCMAKE_PREFIX_PATH="$qt" -DCMAKE_FIND_ROOT_PATH="$qt" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DQV_HOST_TOOLS="$PWD/build/tools"
-  cmake --build build-windows -j"$(nproc)"
+    -DQV_HOST_TOOLS="$PWD/build/tools" || return
+  cmake --build build-windows -j"$(nproc)" || return
   cmake --build build-windows --target windows_packages
 }
 
