@@ -2,12 +2,16 @@
 
 #include "bench/BenchWindows.h"
 #include "bench/MedianTime.h"
+#include "library/CsvText.h"
 #include "library/EquationLibrary.h"
+#include "selftest/ResultsRecord.h"
 #include "widgets/ChildWindow.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -24,6 +28,9 @@ const QString kSelfTest = QStringLiteral("Form4");
 constexpr double kClickLimit = 2;
 constexpr double kOpenLimit = 100;
 constexpr double kKeystrokeLimit = 1;
+constexpr int kRecordLines = 10000;
+// Drawing the bars or the molecules as well.
+constexpr double kPictureKeystrokeLimit = 4;
 
 const auto nothing = [](int) {};
 
@@ -78,21 +85,40 @@ Measurements practice(BenchWindows &windows, const Runs &runs) {
         [&](int) { windows.click(kPractice, QStringLiteral("cmdDisplay")); });
     figures << timed("Check Answer (ms)", runs.clicks, kClickLimit, showProblem,
                      [&](int) { windows.click(kPractice, QStringLiteral("cmdCheck")); });
-    // A digit typed into the first coefficient box: the balance sheet judges the boxes afresh.
+    // A digit typed into the first coefficient box: the balance sheet judges the boxes afresh,
+    // and draws them in each of its views.
     auto *firstBox = window->findChild<QLineEdit *>(QStringLiteral("Text1(0)"));
-    figures << timed(
-        "balance sheet on one keystroke (ms)", runs.clicks, kKeystrokeLimit,
-        [&](int run) {
-            showProblem(run);
-            firstBox->setFocus(Qt::MouseFocusReason);
-            BenchWindows::settle();
-        },
-        [&](int) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
-            QKeyEvent release(QEvent::KeyRelease, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
-            QCoreApplication::sendEvent(firstBox, &press);
-            QCoreApplication::sendEvent(firstBox, &release);
-        });
+    auto *views = window->findChild<QComboBox *>(QStringLiteral("cboBalanceView"));
+    const std::pair<const char *, double> keystrokes[] = {
+        {"balance sheet on one keystroke (ms)", kKeystrokeLimit},
+        {"bars on one keystroke (ms)", kPictureKeystrokeLimit},
+        {"molecules on one keystroke (ms)", kPictureKeystrokeLimit}};
+    for (int view = 0; view < views->count(); ++view) {
+        views->setCurrentIndex(view);
+        emit views->activated(view); // as a student's choice sends it
+        figures << timed(
+            keystrokes[view].first, runs.clicks, keystrokes[view].second,
+            [&](int run) {
+                showProblem(run);
+                firstBox->setFocus(Qt::MouseFocusReason);
+                BenchWindows::settle();
+            },
+            [&](int) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+                QCoreApplication::sendEvent(firstBox, &press);
+                QCoreApplication::sendEvent(firstBox, &release);
+                // A picture is drawn as the screen would draw it (the numbers' row, as it always
+                // was, times the judging alone).
+                if (view > 0)
+                    views->parentWidget()->repaint();
+            });
+    }
+    views->setCurrentIndex(0);
+    emit views->activated(0);
+    // The first press of Hint on the numbers typed: the next step of the method, worked out afresh.
+    figures << timed("Hint (ms)", runs.clicks, kKeystrokeLimit, showProblem,
+                     [&](int) { windows.click(kPractice, QStringLiteral("cmdHint")); });
     figures << timed("Show Answer (ms)", runs.clicks, kClickLimit, showProblem,
                      [&](int) { windows.click(kPractice, QStringLiteral("cmdDisplay2")); });
     windows.close(kPractice);
@@ -123,6 +149,42 @@ void readyForQuestion(BenchWindows &windows) {
     BenchWindows::settle();
 }
 
+// A student's record of many tests of twenty questions, a few of them wrong.
+QByteArray recordOfTests(int lines) {
+    TestSummary test{QDateTime::currentDateTime(),
+                     QStringLiteral("Sam Carter"),
+                     QStringLiteral("lab-3"),
+                     {QStringLiteral("Synthesis"), QStringLiteral("Ionic")},
+                     {}};
+    for (int q = 0; q < 20; ++q)
+        test.questions.append({QStringLiteral("I%1").arg(q), {}, {}, {}, q % 4 != 0, false});
+    QByteArray record = CsvText::kByteOrderMark + CsvText::line(ResultsRecord::header());
+    const QByteArray line = CsvText::line(ResultsRecord::fields(test));
+    record.reserve(record.size() + lines * line.size());
+    for (int i = 0; i < lines; ++i)
+        record += line;
+    return record;
+}
+
+// Brings a test of five questions to the click that ends it, with the student's record as
+// `record` holds it and no summary left open.
+void readyForLastClick(BenchWindows &windows, const QByteArray &record) {
+    for (QDialog *summary : windows.open(kSelfTest)->findChildren<QDialog *>(QStringLiteral("dlgSummary")))
+        summary->close();
+    windows.close(kSelfTest);
+    windows.open(kSelfTest);
+    windows.click(kSelfTest, QStringLiteral("Option6"));
+    windows.click(kSelfTest, QStringLiteral("cmdStart"));
+    for (int question = 0; question < 5; ++question)
+        for (const char *step : {"cmdDisplay", "cmdCheck", "cmdDisplay2"})
+            windows.click(kSelfTest, QLatin1String(step));
+    QFile file(QDir(ResultsRecord::userFolder()).filePath(ResultsRecord::kFileName));
+    if (!QDir().mkpath(ResultsRecord::userFolder()) || !file.open(QIODevice::WriteOnly) ||
+        file.write(record) != record.size() || !file.flush())
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
+    BenchWindows::settle();
+}
+
 Measurements selfTest(BenchWindows &windows, const Runs &runs) {
     Measurements figures;
     figures << timed(
@@ -140,6 +202,12 @@ Measurements selfTest(BenchWindows &windows, const Runs &runs) {
     windows.open(kSelfTest);
     figures << timed(
         "Self Test question (ms)", runs.clicks, kClickLimit, [&](int) { readyForQuestion(windows); },
+        [&](int) { windows.click(kSelfTest, QStringLiteral("cmdDisplay")); });
+    // The click after the last answer: the summary, and the test's line added to the record.
+    const QByteArray record = recordOfTests(kRecordLines);
+    figures << timed(
+        "Self Test end, 10,000-line record (ms)", runs.opens, kOpenLimit,
+        [&](int) { readyForLastClick(windows, record); },
         [&](int) { windows.click(kSelfTest, QStringLiteral("cmdDisplay")); });
     windows.close(kSelfTest);
     return figures;

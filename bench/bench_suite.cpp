@@ -75,6 +75,9 @@ QString thousands(int n) {
 int main(int argc, char *argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The Self Tests that the suite ends keep their records in a folder of this run's own.
+    const QTemporaryDir userData;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(userData.path()));
     QApplication app(argc, argv);
     installFontSubstitutions();
     QStringList arguments = QCoreApplication::arguments().mid(1);

@@ -6,13 +6,6 @@
 
 namespace {
 
-// "oxygen", "oxygen and the charge", "carbon, oxygen and the charge".
-QString listed(const QStringList &items) {
-    if (items.size() < 2)
-        return items.join(QString());
-    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
-}
-
 QString notBalanced(const EquationTally &tally) {
     QStringList differing;
     for (const SideCounts &counts : tally.elements())
@@ -21,7 +14,8 @@ QString notBalanced(const EquationTally &tally) {
     if (!tally.charge().balanced())
         differing << QStringLiteral("the charge");
     return QStringLiteral("Not balanced: %1 %2 not the same on both sides.")
-        .arg(listed(differing), differing.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+        .arg(BalanceSheetText::listed(differing),
+             differing.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"));
 }
 
 // No typed number counts in the row yet: the boxes of the element's compounds, or of the ions, are
@@ -31,6 +25,12 @@ bool nothingTypedYet(const SideCounts &counts) {
 }
 
 } // namespace
+
+QString BalanceSheetText::listed(const QStringList &items) {
+    if (items.size() < 2)
+        return items.join(QString());
+    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
+}
 
 QString BalanceSheetText::rowName(const SideCounts &counts) {
     if (counts.element.isEmpty())
@@ -50,10 +50,10 @@ QString BalanceSheetText::mark(const SideCounts &counts) {
     return counts.balanced() ? QStringLiteral("\u2713") : QStringLiteral("\u2717");
 }
 
-QString BalanceSheetText::countText(const SideCounts &counts, long long count) {
-    if (counts.element.isEmpty() && count > 0)
-        return QStringLiteral("+%1").arg(count);
-    return QString::number(count);
+QString BalanceSheetText::countText(const SideCounts &counts, const Fraction &count) {
+    if (counts.element.isEmpty() && count > Fraction(0))
+        return QStringLiteral("+%1").arg(count.text());
+    return count.text();
 }
 
 QString BalanceSheetText::rowSentence(const SideCounts &counts) {
@@ -74,6 +74,9 @@ QString BalanceSheetText::verdictLine(const AnswerJudgement &judgement) {
     case AnswerJudgement::Verdict::NotLowestTerms:
         return QStringLiteral("Balanced, but not in lowest terms: every number divides by %1.")
             .arg(judgement.commonFactor());
+    case AnswerJudgement::Verdict::BalancedWithFraction:
+        return QStringLiteral("Balanced with a fraction: multiply every number by %1 to make them whole.")
+            .arg(judgement.commonFactor());
     case AnswerJudgement::Verdict::NotBalanced:
         return notBalanced(*judgement.tally());
     case AnswerJudgement::Verdict::NotComplete:
@@ -91,4 +94,30 @@ QString BalanceSheetText::verdictLine(const AnswerJudgement &judgement) {
         break;
     }
     return QStringLiteral("The formulas of this equation cannot be counted.");
+}
+
+QString BalanceSheetText::readingNote(const SheetCoefficient &reading) {
+    const QString quoted = QStringLiteral("\u201C%1\u201D").arg(reading.typed);
+    switch (reading.kind) {
+    case SheetCoefficient::Kind::ReadAsCheck:
+        return QStringLiteral("%1 counts as %2.").arg(quoted, QString::number(reading.readAs));
+    case SheetCoefficient::Kind::NoNumber:
+        return QStringLiteral("%1 is no number.").arg(quoted);
+    case SheetCoefficient::Kind::Number:
+        if (reading.value.denominator() > SheetCoefficient::kFinestPart)
+            return QStringLiteral("%1 is too fine a part to count: write a third as 1/3, a half as 0.5.")
+                .arg(quoted);
+        break;
+    case SheetCoefficient::Kind::Empty:
+        break;
+    }
+    return QString();
+}
+
+QStringList BalanceSheetText::readingNotes(const AnswerJudgement &judgement) {
+    QStringList notes;
+    for (const SheetCoefficient &reading : judgement.readings())
+        if (const QString note = readingNote(reading); !note.isEmpty())
+            notes << note;
+    return notes;
 }

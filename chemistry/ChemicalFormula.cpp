@@ -198,3 +198,17 @@ Result<ChemicalFormula> ChemicalFormula::parse(const QString &symbol) {
         return Result<ChemicalFormula>::failure(reading.error());
     return ChemicalFormula(reading.value().atoms, reading.value().charge);
 }
+
+QStringList ChemicalFormula::elementsAsWritten(const QString &symbol) {
+    QStringList elements;
+    for (qsizetype at = 0; at < symbol.size(); ++at) {
+        if (!symbol[at].isUpper())
+            continue;
+        QString element(symbol[at]);
+        if (at + 1 < symbol.size() && symbol[at + 1].isLower())
+            element += symbol[at + 1];
+        if (!elements.contains(element))
+            elements.append(element);
+    }
+    return elements;
+}

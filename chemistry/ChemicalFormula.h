@@ -3,6 +3,7 @@
 #include "platform/Result.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <map>
 
@@ -16,6 +17,9 @@
 class ChemicalFormula {
 public:
     static Result<ChemicalFormula> parse(const QString &symbol);
+    // The elements of a symbol in the order they are first written: atoms() is kept by symbol,
+    // which would list NaCl's chlorine before its sodium.
+    static QStringList elementsAsWritten(const QString &symbol);
 
     // Element symbol -> number of atoms.
     const std::map<QString, int> &atoms() const { return m_atoms; }

@@ -54,14 +54,12 @@ Status checkEquation(const EquationRecord &equation) {
     const EquationTally tally(formulas.value(), whole);
     for (const SideCounts &element : tally.elements())
         if (!element.balanced())
-            return Status::failure(
-                QStringLiteral("The equation is not balanced: %1 atoms of %2 on the left, "
-                               "%3 on the right.")
-                    .arg(QString::number(element.left), element.element, QString::number(element.right)));
+            return Status::failure(QStringLiteral("The equation is not balanced: %1 atoms of %2 on the left, "
+                                                  "%3 on the right.")
+                                       .arg(element.left.text(), element.element, element.right.text()));
     if (!tally.charge().balanced())
         return Status::failure(QStringLiteral("The charges do not balance: %1 on the left, %2 on the right.")
-                                   .arg(tally.charge().left)
-                                   .arg(tally.charge().right));
+                                   .arg(tally.charge().left.text(), tally.charge().right.text()));
     if (divisor > 1)
         return Status::failure(
             QStringLiteral("The coefficients are not in lowest terms: all of them divide by %1.")

@@ -4,20 +4,10 @@
 
 namespace {
 
-// The elements of a formula in the order they are written: the atom counts of a parsed formula
-// are kept by symbol, which would list NaCl's chlorine before its sodium.
-QStringList elementsAsWritten(const QString &symbol) {
-    QStringList elements;
-    for (qsizetype at = 0; at < symbol.size(); ++at) {
-        if (!symbol[at].isUpper())
-            continue;
-        QString element(symbol[at]);
-        if (at + 1 < symbol.size() && symbol[at + 1].isLower())
-            element += symbol[at + 1];
-        if (!elements.contains(element))
-            elements.append(element);
-    }
-    return elements;
+EquationTally::Numbers asNumbers(const EquationTally::Coefficients &coefficients) {
+    EquationTally::Numbers numbers;
+    std::copy(coefficients.begin(), coefficients.end(), numbers.begin());
+    return numbers;
 }
 
 } // namespace
@@ -37,22 +27,25 @@ Result<std::vector<SlotFormula>> ReadUsedFormulas(const EquationRecord &equation
     return formulas;
 }
 
-EquationTally::EquationTally(const std::vector<SlotFormula> &formulas, const Coefficients &coefficients) {
+EquationTally::EquationTally(const std::vector<SlotFormula> &formulas, const Coefficients &coefficients)
+    : EquationTally(formulas, asNumbers(coefficients)) {}
+
+EquationTally::EquationTally(const std::vector<SlotFormula> &formulas, const Numbers &numbers) {
     for (const SlotFormula &used : formulas) {
-        const long long times = coefficients[static_cast<std::size_t>(used.slot)];
-        for (const QString &element : elementsAsWritten(used.symbol)) {
+        const Fraction &times = numbers[static_cast<std::size_t>(used.slot)];
+        for (const QString &element : ChemicalFormula::elementsAsWritten(used.symbol)) {
             auto row =
                 std::find_if(m_elements.begin(), m_elements.end(),
                              [&element](const SideCounts &counts) { return counts.element == element; });
             if (row == m_elements.end())
-                row = m_elements.insert(m_elements.end(), SideCounts{element});
-            (used.onLeft() ? row->left : row->right) += times * used.formula.atoms().at(element);
-            row->counted = row->counted || times != 0;
+                row = m_elements.insert(m_elements.end(), SideCounts{element, {}, {}, false});
+            (used.onLeft() ? row->left : row->right) += times * Fraction(used.formula.atoms().at(element));
+            row->counted = row->counted || times != Fraction(0);
         }
-        (used.onLeft() ? m_charge.left : m_charge.right) += times * used.formula.charge();
+        (used.onLeft() ? m_charge.left : m_charge.right) += times * Fraction(used.formula.charge());
         const bool ion = used.formula.charge() != 0;
         m_hasIons = m_hasIons || ion;
-        m_charge.counted = m_charge.counted || (ion && times != 0);
+        m_charge.counted = m_charge.counted || (ion && times != Fraction(0));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "chemistry/ChemicalFormula.h"
 #include "chemistry/EquationRecord.h"
+#include "chemistry/Fraction.h"
 #include "platform/Result.h"
 
 #include <QString>
@@ -24,23 +25,25 @@ Result<std::vector<SlotFormula>> ReadUsedFormulas(const EquationRecord &equation
 // How many atoms of one element (or how much charge) stand on each side of the arrow.
 struct SideCounts {
     QString element; // the element's symbol; empty for the charge
-    long long left = 0;
-    long long right = 0;
+    Fraction left;
+    Fraction right;
     // Whether a typed number counts in the row: for an element's, a compound that holds it has
     // one; for the charge's, an ion has one.
     bool counted = false;
     bool balanced() const { return left == right; }
 };
 
-// The atoms of every element and the charge on both sides of an equation, for one whole number
-// per used slot. Elements are listed in the order they are first written, slot 1 to 6, as a
-// student reads the equation.
+// The atoms of every element and the charge on both sides of an equation, for one number per
+// used slot: whole, or a fraction on the way to a balance. Elements are listed in the order they are first
+// written, slot 1 to 6, as a student reads the equation.
 class EquationTally {
 public:
     // Coefficients past this are no equation a student balances; the limit keeps the sums in range.
     static constexpr long long kLargestCoefficient = 999;
     using Coefficients = std::array<long long, EquationRecord::kSlots>;
+    using Numbers = std::array<Fraction, EquationRecord::kSlots>;
 
+    EquationTally(const std::vector<SlotFormula> &formulas, const Numbers &numbers);
     EquationTally(const std::vector<SlotFormula> &formulas, const Coefficients &coefficients);
 
     const std::vector<SideCounts> &elements() const { return m_elements; }

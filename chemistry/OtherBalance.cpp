@@ -199,6 +199,28 @@ std::optional<EquationTally::Coefficients> OtherBalance(const EquationRecord &eq
     return other;
 }
 
+std::optional<EquationTally::Coefficients> OnlyBalance(const std::vector<SlotFormula> &formulas) {
+    const std::size_t columns = formulas.size();
+    std::vector<Row> rows = balanceRows(formulas);
+    const std::optional<std::vector<std::size_t>> pivots = reduce(rows, columns);
+    if (columns == 0 || !pivots || columns - pivots->size() != 1)
+        return std::nullopt;
+    const std::optional<std::vector<Row>> balances = independentBalances(rows, *pivots, columns);
+    if (!balances)
+        return std::nullopt;
+    Row balance = balances->front();
+    if (balance.front() < 0)
+        for (long long &value : balance)
+            value = -value;
+    EquationTally::Coefficients only{};
+    for (std::size_t column = 0; column < columns; ++column) {
+        if (balance[column] < 1 || balance[column] > EquationTally::kLargestCoefficient)
+            return std::nullopt;
+        only[static_cast<std::size_t>(formulas[column].slot)] = balance[column];
+    }
+    return only;
+}
+
 QString BalanceText(const EquationRecord &equation, const EquationTally::Coefficients &coefficients) {
     QStringList sides[2];
     for (int slot = 0; slot < EquationRecord::kSlots; ++slot)

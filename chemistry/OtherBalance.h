@@ -14,5 +14,10 @@
 // the stored balance finds, so the author can see it.
 std::optional<EquationTally::Coefficients> OtherBalance(const EquationRecord &equation);
 
+// The one balance of the formulas in whole numbers and lowest terms, per slot as the formulas
+// name them; none when they have no balance in positive numbers, more than one, or numbers past
+// what fits.
+std::optional<EquationTally::Coefficients> OnlyBalance(const std::vector<SlotFormula> &formulas);
+
 // "2 + 3 + 6 -> 2 + 4 + 6": the coefficients of the used slots as they stand on the board.
 QString BalanceText(const EquationRecord &equation, const EquationTally::Coefficients &coefficients);

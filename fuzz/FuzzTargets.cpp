@@ -15,6 +15,7 @@ int fuzzFormulaPicture(const std::uint8_t *data, std::size_t size);
 int fuzzPictureFile(const std::uint8_t *data, std::size_t size);
 int fuzzTypedCoefficient(const std::uint8_t *data, std::size_t size);
 int fuzzPrintLayout(const std::uint8_t *data, std::size_t size);
+int fuzzResultsRecord(const std::uint8_t *data, std::size_t size);
 
 const QList<FuzzTarget> &fuzzTargets() {
     static const QList<FuzzTarget> targets = {
@@ -30,6 +31,7 @@ const QList<FuzzTarget> &fuzzTargets() {
         {"picture_file", fuzzPictureFile},
         {"typed_coefficient", fuzzTypedCoefficient},
         {"print_layout", fuzzPrintLayout},
+        {"results_record", fuzzResultsRecord},
     };
     return targets;
 }

@@ -10,6 +10,8 @@
 
 #include <QDir>
 
+#include <numeric>
+
 namespace {
 QString folderText(const LibraryFolder &folder) {
     return QDir::toNativeSeparators(folder.dir());
@@ -124,10 +126,11 @@ Result<NamesIndex> ExtendNamesIndex(const LibraryFolder &folder, const NamesInde
     return wholePairs(folder, NamesIndex(before, added));
 }
 
-Result<int> WriteMasterList(const LibraryFolder &folder, MasterListSeparators separators) {
+namespace {
+Result<MasterListShares> writeMasterList(const LibraryFolder &folder, MasterListSeparators separators) {
     QStringList lines;
     QStringList unreadable;
-    int fieldCount = 0;
+    MasterListShares shares{};
     for (const EquationTypeInfo &type : allEquationTypes()) {
         const Result<QStringList> fields = ReadListFields(folder, type.listFile);
         if (!fields.ok()) {
@@ -135,7 +138,7 @@ Result<int> WriteMasterList(const LibraryFolder &folder, MasterListSeparators se
             continue;
         }
         lines += fields.value();
-        fieldCount += static_cast<int>(fields.value().size());
+        shares[static_cast<std::size_t>(type.type)] = static_cast<int>(fields.value().size());
         if (separators == MasterListSeparators::AfterEachList)
             lines.append(QString(48, u'-'));
     }
@@ -144,7 +147,7 @@ Result<int> WriteMasterList(const LibraryFolder &folder, MasterListSeparators se
         const QString missing =
             one ? QStringLiteral("The list file %1 is missing from the library folder %2")
                 : QStringLiteral("The list files %1 are missing from the library folder %2");
-        return Result<int>::failure(
+        return Result<MasterListShares>::failure(
             missing.arg(unreadable.join(QStringLiteral(", ")), folderText(folder)) +
             QStringLiteral(" or cannot be read, so \"%1\" was left as it was. Restore %2 from the program's "
                            "library and try again.")
@@ -155,11 +158,23 @@ Result<int> WriteMasterList(const LibraryFolder &folder, MasterListSeparators se
     const QByteArray bytes = Cp1252::encodeLines(lines);
     const Result<QByteArray> old = folder.readBytes(kMasterListFile);
     if (old.ok() && old.value() == bytes)
-        return fieldCount;
+        return shares;
     const Status written = folder.replaceBytes(kMasterListFile, bytes);
     if (!written.ok())
-        return Result<int>::failure(written.error());
-    return fieldCount;
+        return Result<MasterListShares>::failure(written.error());
+    return shares;
+}
+} // namespace
+
+Result<int> WriteMasterList(const LibraryFolder &folder, MasterListSeparators separators) {
+    const Result<MasterListShares> shares = writeMasterList(folder, separators);
+    if (!shares.ok())
+        return Result<int>::failure(shares.error());
+    return std::accumulate(shares.value().begin(), shares.value().end(), 0);
+}
+
+Result<MasterListShares> WriteMasterListByType(const LibraryFolder &folder) {
+    return writeMasterList(folder, MasterListSeparators::None);
 }
 
 QString compoundPictureName(const QString &symbol) {

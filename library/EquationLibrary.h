@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 // The operations on the equation library that Practice, Self Test and the author tools share.
 // Each reads or writes one file of the folder in one go. The readers of list files and of the
 // names file keep what they read and read a file afresh only when it has changed since: its size,
@@ -51,6 +53,10 @@ enum class MasterListSeparators { None, AfterEachList };
 // message names every such file and "Master.txt" is left as it was.
 Result<int> WriteMasterList(const LibraryFolder &folder,
                             MasterListSeparators separators = MasterListSeparators::None);
+// The number of master-list lines each list file gave, in the order of allEquationTypes().
+using MasterListShares = std::array<int, 5>;
+// WriteMasterList without separators, giving each list file's share of the lines.
+Result<MasterListShares> WriteMasterListByType(const LibraryFolder &folder);
 
 // File names of the pictures: symbol + ".bmp"; the last one or two digits of a coefficient.
 QString compoundPictureName(const QString &symbol);

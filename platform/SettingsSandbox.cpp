@@ -5,6 +5,14 @@
 
 #ifdef Q_OS_WIN
 #include <QRandomGenerator>
+#include <QTemporaryFile>
+#else
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#endif
+
+#ifdef Q_OS_WIN
 
 namespace {
 const wchar_t *wide(const QString &text) {
@@ -74,8 +82,38 @@ bool SettingsSandbox::setMachineRegistryValue(const QString &, const QString &, 
 }
 #endif
 
-void SettingsSandbox::setMachineSetting(const QString &key, const QString &text) {
+#ifdef Q_OS_WIN
+// The file's values as QSettings reads them (a list stays a list), into the registry.
+void SettingsSandbox::setMachineSettings(const QByteArray &iniLines) {
+    QTemporaryFile file;
+    if (!file.open() || file.write(iniLines) != iniLines.size() || !file.flush())
+        qFatal("SettingsSandbox: no temporary file for the machine's settings");
+    const QSettings lines(file.fileName(), QSettings::IniFormat);
     QSettings machine(QSettings::SystemScope, QCoreApplication::organizationName(),
                       QCoreApplication::applicationName());
-    machine.setValue(key, text);
+    for (const QString &key : lines.allKeys())
+        machine.setValue(key, lines.value(key));
 }
+
+void SettingsSandbox::clearMachineSettings() {
+    QSettings(QSettings::SystemScope, QCoreApplication::organizationName(),
+              QCoreApplication::applicationName())
+        .clear();
+}
+#else
+QString SettingsSandbox::machineSettingsFile() const {
+    return m_system.filePath(QCoreApplication::organizationName() + u'/' +
+                             QCoreApplication::applicationName() + QStringLiteral(".conf"));
+}
+
+void SettingsSandbox::setMachineSettings(const QByteArray &iniLines) {
+    QDir().mkpath(QFileInfo(machineSettingsFile()).path());
+    QFile file(machineSettingsFile());
+    if (!file.open(QIODevice::WriteOnly) || file.write(iniLines) != iniLines.size() || !file.flush())
+        qFatal("SettingsSandbox: the machine's settings file could not be written");
+}
+
+void SettingsSandbox::clearMachineSettings() {
+    QFile::remove(machineSettingsFile());
+}
+#endif

@@ -22,10 +22,12 @@ public:
     SettingsSandbox(const SettingsSandbox &) = delete;
     SettingsSandbox &operator=(const SettingsSandbox &) = delete;
 
-    // A machine-wide setting of the program, as the teacher of a classroom sets it for every user:
-    // the system-wide settings file, or on Windows a string value under
-    // HKEY_LOCAL_MACHINE\Software\<organisation>\<application>.
-    void setMachineSetting(const QString &key, const QString &text);
+    // The program's machine-wide settings, as the teacher of a classroom sets them for every user,
+    // given as the lines of the system-wide settings file ("[BalanceSheet]\nSelfTest=false\n"): that
+    // file, or on Windows the same values under HKEY_LOCAL_MACHINE\Software\<organisation>\
+    // <application>. clearMachineSettings() takes them away again.
+    void setMachineSettings(const QByteArray &iniLines);
+    void clearMachineSettings();
     // A value under HKEY_LOCAL_MACHINE: a string (REG_SZ) or a number (REG_DWORD). False where the
     // system has no registry.
     bool setMachineRegistryValue(const QString &key, const QString &valueName, const QVariant &value);
@@ -36,6 +38,7 @@ private:
     HKEY m_user = nullptr;
     HKEY m_machine = nullptr;
 #else
+    QString machineSettingsFile() const;
     QTemporaryDir m_user, m_system;
 #endif
 };

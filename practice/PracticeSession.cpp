@@ -1,5 +1,6 @@
 #include "practice/PracticeSession.h"
 
+#include "chemistry/BalanceHint.h"
 #include "chemistry/Difficulty.h"
 #include "library/EquationLibrary.h"
 #include "library/EquationTitle.h"
@@ -64,6 +65,37 @@ void PracticeSession::checkAnswer(const TypedCoefficients &typed) {
 
 AnswerJudgement PracticeSession::judge(const TypedCoefficients &typed) const {
     return AnswerJudgement::judge(typed, m_state.CurrentEquation);
+}
+
+QString PracticeSession::hint(const TypedCoefficients &typed,
+                              const std::array<QString, EquationRecord::kSlots> &names) {
+    const BalanceHint step = BalanceHint::next(m_state.CurrentEquation, typed, names);
+    if (m_hintLevel == 0) {
+        m_hintLevel = 1;
+        ++m_hintsUsed;
+        return step.look;
+    }
+    if (m_hintLevel == 1) {
+        m_hintLevel = 2;
+        m_hintsUsed += step.number != step.look;
+    }
+    return step.number;
+}
+
+void PracticeSession::forgetHint() {
+    m_hintLevel = 0;
+}
+
+void PracticeSession::startProblem() {
+    m_hintLevel = 0;
+    m_hintsUsed = 0;
+}
+
+QString PracticeSession::hintCount() const {
+    if (m_hintsUsed == 0)
+        return QString();
+    return m_hintsUsed == 1 ? QStringLiteral("1 hint so far")
+                            : QStringLiteral("%1 hints so far").arg(m_hintsUsed);
 }
 
 std::optional<int> PracticeSession::difficultyOf(const QString &entry) const {

@@ -38,6 +38,16 @@ public:
     // What the typed coefficients make of CurrentEquation, for the balance sheet.
     AnswerJudgement judge(const TypedCoefficients &typed) const;
 
+    // "Hint": the next step of the method for the boxes as they stand. The first press says what
+    // to look at, the next one the number; every press that shows something new counts.
+    QString hint(const TypedCoefficients &typed, const std::array<QString, EquationRecord::kSlots> &names);
+    // A keystroke in a box: the hint goes, and the next press starts at what to look at.
+    void forgetHint();
+    // A problem shown: its hints are counted from none.
+    void startProblem();
+    // "", "1 hint so far", "2 hints so far": the hints used for the problem on screen.
+    QString hintCount() const;
+
     // The difficulty marks of the equation a list entry names; none, and nothing said, when its
     // record cannot be read or a symbol is no formula (Show Problem then says what is wrong).
     std::optional<int> difficultyOf(const QString &entry) const;
@@ -52,4 +62,6 @@ private:
     ProgramState &m_state;
     const LibraryFolder &m_folder;
     Messages &m_messages;
+    int m_hintLevel = 0; // 0: none shown, 1: what to look at, 2: the number
+    int m_hintsUsed = 0;
 };

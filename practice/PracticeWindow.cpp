@@ -47,12 +47,24 @@ PracticeWindow::PracticeWindow(WindowContext &context, QWidget *parent)
                                    &PracticeWindow::checkAnswer);
     QPushButton *answer = addButton(QStringLiteral("cmdDisplay2"), tr("Show Answer"), 9480, 8760, 1455,
                                     &PracticeWindow::showAnswer);
+    // Between "Check Answer" and "Show Answer", where the window leaves room; Alt+H presses it.
+    m_hint = addButton(QStringLiteral("cmdHint"), tr("&Hint"), 9480, 7560, 1455, &PracticeWindow::showHint);
+    m_hint->setAccessibleName(tr("Hint"));
+    m_hint->setAccessibleDescription(tr("The next step for the numbers in the boxes (Alt+H)"));
+    m_hint->setToolTip(tr("The next step for the numbers in the boxes (Alt+H)"));
+    m_hint->setEnabled(false);
+    m_hintCount =
+        Controls::label(canvas(), QStringLiteral("lblHintCount"), QString(), {9300, 8235, 1815, 375},
+                        Twips::font(kSansSerif, 8.25), Qt::AlignHCenter | Qt::AlignTop);
     // Right of the buttons, below the drop-down list.
     m_sheet = new BalanceSheet(canvas(), {11160, 5880, 4095, 4335});
-    m_board.onTyping(this, [this] { updateSheet(); });
+    m_board.onTyping(this, [this] {
+        dropHint();
+        updateSheet();
+    });
     // In the order of use: the type, the equation, the coefficients and their sheet, then the buttons.
     setTabSequence(options + QList<QWidget *>{m_list} + m_board.coefficientBoxes() + m_sheet->tabStops() +
-                   QList<QWidget *>{show, check, answer});
+                   QList<QWidget *>{show, check, m_hint, answer});
     setStartControl(m_list);
     m_board.checkOnEnter(check);
 
@@ -97,6 +109,9 @@ void PracticeWindow::showProblem() {
         return;
     m_board.ClearBoard();
     m_board.ShowProblemRow();
+    m_session.startProblem();
+    dropHint();
+    m_hint->setEnabled(true);
     updateSheet();
     m_session.report(m_board.ShowNames());
 }
@@ -111,6 +126,17 @@ void PracticeWindow::showAnswer() {
     m_board.ShowAnswerRow();
     // Check Answer now compares with the equation just read, and so does the sheet.
     updateSheet();
+}
+
+void PracticeWindow::showHint() {
+    m_sheet->showHint(m_session.hint(m_board.typedCoefficients(), m_board.compoundNames()));
+    m_hintCount->setText(m_session.hintCount());
+}
+
+void PracticeWindow::dropHint() {
+    m_session.forgetHint();
+    m_sheet->clearHint();
+    m_hintCount->setText(m_session.hintCount());
 }
 
 void PracticeWindow::updateSheet() {

@@ -6,6 +6,7 @@
 
 class BalanceSheet;
 class QComboBox;
+class QLabel;
 class QPushButton;
 struct WindowContext;
 
@@ -25,6 +26,9 @@ private:
     void showProblem();
     void checkAnswer();
     void showAnswer();
+    void showHint();
+    // A keystroke or a new problem: the hint goes from the sheet.
+    void dropHint();
     // The sheet judges what the boxes hold now, while a problem is shown.
     void updateSheet();
 
@@ -32,4 +36,6 @@ private:
     EquationBoard m_board;
     QComboBox *m_list = nullptr;
     BalanceSheet *m_sheet = nullptr;
+    QPushButton *m_hint = nullptr;
+    QLabel *m_hintCount = nullptr;
 };

@@ -6,8 +6,23 @@
 #include "selftest/MakeQuestionOrder.h"
 
 #include <QDir>
+#include <QSysInfo>
 
 #include <algorithm>
+
+namespace {
+// Each used slot's number before its formula, left side, arrow, right side: "2 H2 + 1 O2 -> 2 H2O".
+QString numbersBeforeFormulas(const std::array<double, EquationRecord::kSlots> &numbers,
+                              const EquationRecord &equation) {
+    QStringList sides[2];
+    for (int slot = 0; slot < EquationRecord::kSlots; ++slot)
+        if (equation.used(slot))
+            sides[slot < 3 ? 0 : 1].append(QString::number(numbers[static_cast<std::size_t>(slot)]) + u' ' +
+                                           equation.symbol[static_cast<std::size_t>(slot)]);
+    return sides[0].join(QStringLiteral(" + ")) + QStringLiteral(" -> ") +
+           sides[1].join(QStringLiteral(" + "));
+}
+} // namespace
 
 SelfTestSession::SelfTestSession(ProgramState &state, const LibraryFolder &folder, RandomSource &random)
     : m_state(state), m_folder(folder), m_random(random) {}
@@ -17,6 +32,9 @@ void SelfTestSession::open() {
     m_results = {};
     m_state.QuestionCount = 5;
     m_state.CurrentListFile = QStringLiteral("Synthesis.txt");
+    m_types.clear();
+    for (const EquationTypeInfo &type : allEquationTypes())
+        m_types.append(type.type);
 }
 
 void SelfTestSession::chooseQuestionCount(int count) {
@@ -27,20 +45,48 @@ int SelfTestSession::questionsInTest() const {
     return std::min<int>(m_state.QuestionCount, m_state.QuestionOrder.size());
 }
 
+QList<MasterLines> SelfTestSession::chosenLines(const MasterListShares &shares) const {
+    QList<MasterLines> lines;
+    int first = 0;
+    for (const EquationTypeInfo &type : allEquationTypes()) {
+        const int count = shares[static_cast<std::size_t>(type.type)];
+        if (m_types.contains(type.type))
+            lines.append({first, count});
+        first += count;
+    }
+    return lines;
+}
+
 Status SelfTestSession::start() {
     m_state.QuestionNumber = 0;
+    m_finished.reset();
+    if (m_types.isEmpty())
+        return Status::failure(
+            QStringLiteral("No type of equation is ticked, so there is nothing to test. Tick at least one "
+                           "type and click Start again."));
     const LibraryLock lock(m_folder);
     if (!lock.status().ok())
         return lock.status();
-    const Result<int> master = WriteMasterList(m_folder);
+    const Result<MasterListShares> master = WriteMasterListByType(m_folder);
     if (!master.ok())
         return Status::failure(master.error());
-    const Status drawn = MakeQuestionOrder(m_state, m_folder, m_random);
+    const Status drawn = MakeQuestionOrder(m_state, m_folder, m_random, chosenLines(master.value()));
     if (!drawn.ok())
         return drawn;
-    if (m_state.QuestionOrder.isEmpty())
+    QStringList types;
+    for (const EquationTypeInfo &type : allEquationTypes())
+        if (m_types.contains(type.type))
+            types.append(type.caption);
+    if (m_state.QuestionOrder.isEmpty() && types.size() == static_cast<int>(allEquationTypes().size()))
         return Status::failure(QStringLiteral("The equation lists hold no equations, so there is nothing to "
                                               "test. Add equations to the library and click Start again."));
+    if (m_state.QuestionOrder.isEmpty())
+        return Status::failure(
+            QStringLiteral("The ticked types (%1) hold no equations, so there is nothing to "
+                           "test. Tick a type that has equations and click Start again.")
+                .arg(types.join(QStringLiteral(", "))));
+    m_test = {};
+    m_test.types = types;
     m_correct = 0;
     m_wrong = 0;
     m_results = {QString::number(questionsInTest()), QStringLiteral("0"), QStringLiteral("0"),
@@ -52,6 +98,10 @@ Status SelfTestSession::start() {
 Result<SelfTestSession::Next> SelfTestSession::showProblem() {
     m_lastCheck.reset();
     if (m_state.QuestionNumber >= questionsInTest()) {
+        m_test.finished = QDateTime::currentDateTime();
+        m_test.name = m_studentName;
+        m_test.computer = QSysInfo::machineHostName();
+        m_finished = m_test;
         stop();
         return Next::TestOver;
     }
@@ -59,6 +109,9 @@ Result<SelfTestSession::Next> SelfTestSession::showProblem() {
     const Status read = readCurrentQuestion();
     if (!read.ok())
         return Result<Next>::failure(read.error());
+    const QString key = m_state.MasterKeys.value(m_state.QuestionOrder.value(m_state.QuestionNumber - 1));
+    const Result<QStringList> lines = ReadRecordLines(m_folder, key);
+    m_test.questions.append({key.trimmed(), lines.ok() ? lines.value().value(0) : key, {}, {}, false, false});
     m_stage = Stage::QuestionShown;
     return Next::QuestionShown;
 }
@@ -66,6 +119,14 @@ Result<SelfTestSession::Next> SelfTestSession::showProblem() {
 bool SelfTestSession::checkAnswer(const TypedCoefficients &typed) {
     m_lastCheck = AnswerJudgement::judge(typed, m_state.CurrentEquation);
     const bool correct = m_lastCheck->correct();
+    if (!m_test.questions.isEmpty()) {
+        AnsweredQuestion &question = m_test.questions.last();
+        std::array<double, EquationRecord::kSlots> numbers{};
+        std::transform(typed.cbegin(), typed.cend(), numbers.begin(), ReadTypedCoefficient);
+        question.typed = numbersBeforeFormulas(numbers, m_state.CurrentEquation);
+        question.answer = numbersBeforeFormulas(m_state.CurrentEquation.coefficient, m_state.CurrentEquation);
+        question.correct = correct;
+    }
     (correct ? m_correct : m_wrong) += 1;
     m_results.correct = QString::number(m_correct);
     m_results.wrong = QString::number(m_wrong);
@@ -73,6 +134,11 @@ bool SelfTestSession::checkAnswer(const TypedCoefficients &typed) {
     m_results.percent = QString::number(100 * m_correct / std::max(1, questionsInTest()));
     m_stage = Stage::AnswerChecked;
     return correct;
+}
+
+void SelfTestSession::noteWhyOpened() {
+    if (!m_test.questions.isEmpty())
+        m_test.questions.last().whyOpened = true;
 }
 
 Status SelfTestSession::showAnswer() {
@@ -106,6 +172,7 @@ Status SelfTestSession::abandon(const QString &reason) {
 
 void SelfTestSession::stop() {
     m_lastCheck.reset();
+    m_test = {};
     m_stage = Stage::Idle;
     m_results = {};
 }

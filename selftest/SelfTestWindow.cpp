@@ -1,12 +1,19 @@
 #include "selftest/SelfTestWindow.h"
 
 #include "library/BalanceSheetSettings.h"
+#include "library/SelfTestSettings.h"
+#include "platform/LoginName.h"
+#include "selftest/ResultsDialog.h"
+#include "selftest/ResultsRecord.h"
+#include "selftest/SummaryDialog.h"
 #include "widgets/BalanceSheet.h"
 #include "widgets/Controls.h"
 #include "widgets/Twips.h"
 #include "widgets/WindowContext.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,13 +25,15 @@ const QString kSansSerif = QStringLiteral("MS Sans Serif");
 const QColor kResultsYellow(255, 255, 192);
 } // namespace
 
-SelfTestWindow::SelfTestWindow(WindowContext &context, std::unique_ptr<RandomSource> random)
+SelfTestWindow::SelfTestWindow(WindowContext &context, std::unique_ptr<RandomSource> random, Printer *printer)
     : ChildWindow({QStringLiteral("Form4"), tr("Self Testing Module"), true, {}, {15375, 10215}}),
-      m_messages(context.messages), m_random(std::move(random)),
-      m_session(context.state, context.folder, *m_random),
+      m_messages(context.messages), m_systemPrinter(this), m_printer(printer ? *printer : m_systemPrinter),
+      m_random(std::move(random)), m_session(context.state, context.folder, *m_random),
       m_board(canvas(), BoardColumn::SelfTest, context.state, context.folder) {
     connect(addMenuAction(QStringLiteral("mnuDir"), tr("Directions")), &QAction::triggered, this,
             [&navigator = context.navigator] { navigator.open(QStringLiteral("frmDirections")); });
+    connect(addMenuAction(QStringLiteral("mnuResults"), tr("Results")), &QAction::triggered, this,
+            &SelfTestWindow::showResults);
     addExitMenu(context.navigator);
 
     Controls::label(canvas(), QStringLiteral("Label2"), tr("Self Evaluation"), {5760, 120, 2175, 495},
@@ -32,15 +41,20 @@ SelfTestWindow::SelfTestWindow(WindowContext &context, std::unique_ptr<RandomSou
     addButtons();
     const QList<QWidget *> options = addQuestionCountOptions();
     addResultsFrame();
+    const QList<QWidget *> types = addTypeChoices();
+    QWidget *name = addNameBox();
     m_sheetAllowed = !BalanceSheetSettings().offInSelfTest();
     // Under "Why?", right of the results.
     m_sheet = new BalanceSheet(canvas(), {11520, 5400, 3735, 4695});
-    // In the order of use: the number of questions, the coefficients and their sheet, then the buttons.
-    setTabSequence(options + m_board.coefficientBoxes() + m_sheet->tabStops() +
+    // In the order of use: the name, the types and the number of questions, the coefficients and
+    // their sheet, then the buttons.
+    setTabSequence(QList<QWidget *>{name} + types + options + m_board.coefficientBoxes() +
+                   m_sheet->tabStops() +
                    QList<QWidget *>{m_showProblem, m_check, m_why, m_showAnswer, m_start});
     m_board.checkOnEnter(m_check);
 
     m_session.open();
+    chooseTypes();
     refresh();
 }
 
@@ -109,7 +123,58 @@ void SelfTestWindow::addResultsFrame() {
     }
 }
 
+QList<QWidget *> SelfTestWindow::addTypeChoices() {
+    // Left of the buttons and the question count, where the board leaves the window empty.
+    QGroupBox *frame = Controls::frame(canvas(), QStringLiteral("fraTypes"), tr("Types of equation"),
+                                       {1080, 4560, 3015, 2415});
+    const SelfTestSettings settings;
+    const QList<EquationType> chosen = settings.types();
+    const bool locked = settings.typesLocked();
+    QList<QWidget *> boxes;
+    int top = 360;
+    for (const EquationTypeInfo &type : allEquationTypes()) {
+        QCheckBox *box = Controls::checkBox(frame, QStringLiteral("chkType(%1)").arg(m_types.size()),
+                                            type.caption, {240, top, 2535, 375});
+        top += 390;
+        box->setChecked(chosen.contains(type.type));
+        box->setEnabled(!locked);
+        if (locked)
+            box->setToolTip(tr("Set by your teacher for this computer"));
+        connect(box, &QCheckBox::toggled, this, &SelfTestWindow::chooseTypes);
+        m_types.append(box);
+        boxes.append(box);
+    }
+    return boxes;
+}
+
+QWidget *SelfTestWindow::addNameBox() {
+    QLabel *caption = Controls::label(canvas(), QStringLiteral("lblName"), tr("Your name:"),
+                                      {1080, 7200, 3015, 300}, font());
+    m_name = Controls::textBox(canvas(), QStringLiteral("txtName"), SelfTestSettings().studentName(),
+                               {1080, 7500, 3015, 375});
+    caption->setBuddy(m_name);
+    m_name->setPlaceholderText(LoginName());
+    m_name->setMaxLength(100);
+    connect(m_name, &QLineEdit::editingFinished, this,
+            [this] { SelfTestSettings().setStudentName(m_name->text().trimmed()); });
+    return m_name;
+}
+
+void SelfTestWindow::chooseTypes() {
+    QList<EquationType> types;
+    for (int i = 0; i < m_types.size(); ++i)
+        if (m_types[i]->isChecked())
+            types.append(allEquationTypes()[static_cast<std::size_t>(i)].type);
+    m_session.chooseTypes(types);
+}
+
+QString SelfTestWindow::studentName() const {
+    const QString typed = m_name->text().trimmed();
+    return typed.isEmpty() ? LoginName() : typed;
+}
+
 void SelfTestWindow::start() {
+    m_session.setStudentName(studentName());
     const Status started = m_session.start();
     if (!started.ok())
         m_messages.problem(started.error());
@@ -125,6 +190,8 @@ void SelfTestWindow::showProblem() {
         m_messages.message(tr("The test is over."));
         m_board.ClearBoard();
         refresh();
+        if (m_session.finishedTest())
+            finishTest(*m_session.finishedTest());
         return;
     }
     m_board.ClearBoard();
@@ -149,10 +216,47 @@ void SelfTestWindow::showAnswer() {
     refresh();
 }
 
+void SelfTestWindow::finishTest(const TestSummary &test) {
+    auto *summary = new SummaryDialog(test, m_printer, m_messages, this);
+    summary->show();
+    keepRecord(test);
+}
+
+void SelfTestWindow::keepRecord(const TestSummary &test) {
+    QStringList lost;
+    const QString own = ResultsRecord::userFolder();
+    if (const Status added = ResultsRecord::add(own, test, true); !added.ok())
+        lost.append(tr("your own record in %1 (%2)").arg(QDir::toNativeSeparators(own), added.error()));
+    const QString classFolder = SelfTestSettings().classResultsFolder();
+    if (!classFolder.isEmpty())
+        if (const Status added = ResultsRecord::add(classFolder, test, false); !added.ok())
+            lost.append(tr("the class's record in %1 (%2)")
+                            .arg(QDir::toNativeSeparators(classFolder), added.error()));
+    if (!lost.isEmpty())
+        m_messages.problem(
+            tr("This test could not be added to %1. The test itself counts and its summary is on "
+               "screen: print it, or save it as a PDF, to keep it.")
+                .arg(lost.join(tr(" or to "))));
+}
+
+void SelfTestWindow::showResults() {
+    const Result<ResultsRecord::PastTests> past = ResultsRecord::read(ResultsRecord::userFolder());
+    if (!past.ok())
+        return m_messages.problem(past.error());
+    const QString name = studentName();
+    ResultsRecord::PastTests own;
+    own.unreadable = past.value().unreadable;
+    for (const ResultsRecord::PastTest &test : past.value().tests)
+        if (test.name == name)
+            own.tests.append(test);
+    (new ResultsDialog(name, own, this))->show();
+}
+
 void SelfTestWindow::why() {
+    m_session.noteWhyOpened();
     m_sheet->showJudgement(*m_session.lastCheck());
     m_sheet->unhide();
-    m_sheet->rows()->setFocus(Qt::TabFocusReason);
+    m_sheet->shownView()->setFocus(Qt::TabFocusReason);
 }
 
 void SelfTestWindow::abandon(const QString &message) {
@@ -182,8 +286,11 @@ void SelfTestWindow::refresh() {
             button->setEnabled(true);
         }
     }
-    // With a question on the board the next step is typing its coefficients.
+    // With a question on the board the next step is typing its coefficients. Once checked, the
+    // boxes keep what was scored until the next question.
     const QList<QLineEdit *> boxes = m_board.shownBoxes();
+    for (QWidget *box : m_board.coefficientBoxes())
+        static_cast<QLineEdit *>(box)->setReadOnly(stage != Stage::QuestionShown);
     if (stage == Stage::QuestionShown && !boxes.isEmpty())
         next = boxes.first();
     // The window brought forward also starts there.

@@ -1,7 +1,11 @@
-// Renders the screenshots of the Practice window on the combustion of ethane: by default the
-// metainfo's, with the student's coefficients typed and the answer shown above them; with
-// "balance-sheet" the README's, with coefficients that do not balance and the sheet saying why.
-// render_practice_screenshot <application-folder> <output.png> [balance-sheet]
+// Renders the screenshots of the Practice window: by default the metainfo's, on the combustion of
+// ethane with the student's coefficients typed and the answer shown above them; with
+// "balance-sheet" the README's, with coefficients that do not balance and the sheet saying why;
+// with "hint-start", "hint-single", "hint-free", "hint-fraction", "hint-charge" or
+// "hint-electrons" a hint at that kind of step of the method; with "water", "glucose", "redox" or
+// "hydrate" the balance sheet of that equation. A last argument, Numbers, Bars or Molecules,
+// shows the sheet's counts so.
+// render_practice_screenshot <application-folder> <output.png> [balance-sheet | hint-... [<view>]]
 #include "app/Application.h"
 #include "platform/ProgramInfo.h"
 #include "platform/SettingsSandbox.h"
@@ -14,19 +18,56 @@
 #include <QRadioButton>
 #include <QTextStream>
 
+namespace {
+
+// One picture: the type option, the equation (the start of its title after the key), the numbers
+// typed, and how often Hint is pressed.
+struct Scene {
+    QString option;
+    QString title;
+    QStringList typed;
+    int hintPresses = 0;
+    bool showAnswer = false;
+};
+
+const QMap<QByteArray, Scene> &scenes() {
+    static const QMap<QByteArray, Scene> all{
+        {"", {"Option5", "ethane + oxygen", {"2", "7", "", "4", "6"}, 0, true}},
+        {"balance-sheet", {"Option5", "ethane + oxygen", {"2", "7", "", "4", "5"}}},
+        {"hint-start", {"Option5", "glucose + oxygen", {}, 1}},
+        {"hint-single", {"Option5", "glucose + oxygen", {"1"}, 2}},
+        {"hint-free", {"Option5", "octane + oxygen", {"1", "", "", "8", "9"}, 1}},
+        {"hint-fraction", {"Option5", "octane + oxygen", {"1", "12.5", "", "8", "9"}, 2}},
+        {"hint-charge", {"Option4", "copper + silver ion", {"1", "", "", "1"}, 1}},
+        {"hint-electrons", {"Option4", "permanganate ion + iron(II)", {"1", "", "8", "1", "", "4"}, 1}},
+        {"water", {"Option1", "hydrogen + oxygen", {"2", "1", "", "1"}}},
+        {"glucose", {"Option5", "glucose + oxygen", {"1", "6", "", "6", "6"}}},
+        {"redox", {"Option4", "permanganate ion + iron(II) ion", {"1", "5", "8", "1", "5", "4"}}},
+        {"hydrate", {"Option2", "hydrated copper(II) sulfate", {"1", "", "", "1", "5"}}},
+    };
+    return all;
+}
+
+} // namespace
+
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(kApplicationTitle);
     installFontSubstitutions();
     QTextStream err(stderr);
-    const bool balanceSheet = argc == 4 && QByteArray(argv[3]) == "balance-sheet";
-    if (argc != 3 && !balanceSheet) {
-        err << "usage: " << argv[0] << " <application-folder> <output.png> [balance-sheet]\n";
+    const QByteArray sceneName = argc >= 4 ? QByteArray(argv[3]) : QByteArray();
+    const QStringList views{"Numbers", "Bars", "Molecules"};
+    const QString view = argc == 5 ? QString::fromLocal8Bit(argv[4]) : views.first();
+    if (argc < 3 || argc > 5 || !scenes().contains(sceneName) || !views.contains(view)) {
+        err << "usage: " << argv[0] << " <application-folder> <output.png> [" << scenes().keys().join(" | ")
+            << " [" << views.join(" | ") << "]]\n";
         return 2;
     }
+    const Scene &scene = scenes()[sceneName];
     // The windows show as they do at a first start, whatever this user's settings say.
     const SettingsSandbox noSettings;
 
+    QSettings().setValue(QStringLiteral("BalanceSheet/View"), view);
     Application program({QString::fromLocal8Bit(argv[1]), {}});
     program.start();
     MainWindow &window = program.mainWindow();
@@ -36,15 +77,20 @@ int main(int argc, char *argv[]) {
     window.open(QStringLiteral("Form3"));
 
     QWidget *practice = window.findChild<QWidget *>(QStringLiteral("Form3"));
-    practice->findChild<QRadioButton *>(QStringLiteral("Option5"))->click();
+    practice->findChild<QRadioButton *>(scene.option)->click();
     auto *list = practice->findChild<QComboBox *>(QStringLiteral("Combo1"));
-    list->setCurrentIndex(list->findText(QStringLiteral("C2  ethane + oxygen"), Qt::MatchStartsWith));
+    const int entry = list->findText(QStringLiteral("  ") + scene.title, Qt::MatchContains);
+    if (entry < 0) {
+        err << "the library has no equation \"" << scene.title << "\"\n";
+        return 1;
+    }
+    list->setCurrentIndex(entry);
     practice->findChild<QPushButton *>(QStringLiteral("cmdDisplay"))->click();
-    const QStringList typed =
-        balanceSheet ? QStringList{"2", "7", "", "4", "5"} : QStringList{"2", "7", "", "4", "6"};
-    for (int box = 0; box < typed.size(); ++box)
-        practice->findChild<QLineEdit *>(QStringLiteral("Text1(%1)").arg(box))->setText(typed[box]);
-    if (!balanceSheet)
+    for (int box = 0; box < scene.typed.size(); ++box)
+        practice->findChild<QLineEdit *>(QStringLiteral("Text1(%1)").arg(box))->setText(scene.typed[box]);
+    for (int press = 0; press < scene.hintPresses; ++press)
+        practice->findChild<QPushButton *>(QStringLiteral("cmdHint"))->click();
+    if (scene.showAnswer)
         practice->findChild<QPushButton *>(QStringLiteral("cmdDisplay2"))->click();
 
     QApplication::processEvents(); // Practice lays itself out at the window's size

@@ -3,6 +3,7 @@
 #include "library/EquationLibrary.h"
 #include "library/EquationTitle.h"
 #include "library/LineReader.h"
+#include "platform/PrintoutDelivery.h"
 #include "utilities/PrintLayout.h"
 
 #include <QDir>
@@ -73,24 +74,6 @@ bool PrintedLists::confirmListPrintout() {
 }
 
 void PrintedLists::deliver(bool askFirst, const std::function<Printout()> &makePrintout) {
-    const Status sent =
-        m_printer.hasDefaultPrinter() ? toPrinter(askFirst, makePrintout) : toPdfFile(makePrintout);
-    if (!sent.ok())
-        m_messages.problem(sent.error());
-}
-
-Status PrintedLists::toPrinter(bool askFirst, const std::function<Printout()> &makePrintout) {
-    if (askFirst && !confirmListPrintout())
-        return Status::success();
-    return m_printer.print(makePrintout());
-}
-
-Status PrintedLists::toPdfFile(const std::function<Printout()> &makePrintout) {
-    if (!m_messages.ask(
-            QStringLiteral("No printer is installed on this computer, so nothing can be printed.\n\n"
-                           "Do you want to save the printout as a PDF file instead?")))
-        return Status::success();
-    const Printout printout = makePrintout();
-    const QString path = m_printer.choosePdfFile(printout.title + QStringLiteral(".pdf"));
-    return path.isEmpty() ? Status::success() : m_printer.printToPdf(printout, path);
+    deliverPrintout(m_printer, m_messages, makePrintout,
+                    askFirst ? std::function<bool()>([this] { return confirmListPrintout(); }) : nullptr);
 }

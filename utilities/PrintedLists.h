@@ -23,8 +23,6 @@ private:
     // Sends the printout to the default printer (after the questions when `askFirst`), or offers
     // a PDF file when there is no printer. A cancelled printout is no failure.
     void deliver(bool askFirst, const std::function<Printout()> &makePrintout);
-    Status toPrinter(bool askFirst, const std::function<Printout()> &makePrintout);
-    Status toPdfFile(const std::function<Printout()> &makePrintout);
 
     const LibraryFolder &m_folder;
     Messages &m_messages;

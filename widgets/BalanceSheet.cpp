@@ -1,9 +1,14 @@
 #include "widgets/BalanceSheet.h"
 
 #include "chemistry/BalanceSheetText.h"
+#include "widgets/BalanceBars.h"
+#include "widgets/BalanceMolecules.h"
 #include "widgets/Controls.h"
+#include "widgets/LargerBalanceView.h"
 #include "widgets/Twips.h"
 
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -15,6 +20,8 @@ const QString kSansSerif = QStringLiteral("MS Sans Serif");
 enum Column { Caption, Left, Right, Mark };
 const QColor kBalancedMark(0, 128, 0);
 const QColor kUnbalancedMark(192, 0, 0);
+// A pale note colour sets the hint apart from the verdict above it.
+const QColor kHintBackground(255, 255, 225);
 
 // The verdict of an answer that Check Answer calls a mistake stands out in the colour of a warning:
 // dark on a light window and light on a dark one, at a contrast of 5:1 or more against the window
@@ -45,9 +52,23 @@ BalanceSheet::BalanceSheet(QWidget *parent, const QRect &twips) : QWidget(parent
     m_toggle->setFont(Twips::font(kSansSerif, 8.25));
     m_toggle->setFixedSize(m_toggle->size());
     connect(m_toggle, &QPushButton::clicked, this, [this] {
-        const bool hide = !m_rows->isHidden();
+        const bool hide = !m_verdict->isHidden();
         setContentHidden(hide);
         m_settings.setHiddenByStudent(hide);
+    });
+
+    m_chooser = new QComboBox(this);
+    m_chooser->setObjectName(QStringLiteral("cboBalanceView"));
+    m_chooser->setAccessibleName(tr("Show the counts as"));
+    m_chooser->setFont(m_toggle->font());
+    m_chooser->addItems({tr("Numbers"), tr("Bars"), tr("Molecules")});
+    m_chooser->setCurrentIndex(static_cast<int>(m_settings.view()));
+    connect(m_chooser, &QComboBox::activated, this, [this](int index) {
+        m_settings.setView(static_cast<BalanceSheetSettings::View>(index));
+        setContentHidden(false);
+        if (m_larger)
+            m_larger->close();
+        fillView();
     });
 
     m_rows = new QTreeWidget(this);
@@ -78,11 +99,39 @@ BalanceSheet::BalanceSheet(QWidget *parent, const QRect &twips) : QWidget(parent
     m_verdict->setTextFormat(Qt::PlainText);
     m_verdict->setFont(Twips::font(kSansSerif, 9.75, true));
 
+    m_bars = new BalanceBars(this);
+    m_bars->setFont(Twips::font(kSansSerif, 9.75));
+    m_molecules = new BalanceMolecules(this);
+    for (PaintedRows *pictures :
+         {static_cast<PaintedRows *>(m_bars), static_cast<PaintedRows *>(m_molecules)}) {
+        pictures->setToolTip(tr("Enter or a double click opens a larger view"));
+        connect(pictures, &PaintedRows::largerViewAsked, this, &BalanceSheet::openLargerView);
+    }
+
+    m_hint = new QLabel(this);
+    m_hint->setObjectName(QStringLiteral("lblBalanceHint"));
+    m_hint->setWordWrap(true);
+    m_hint->setTextFormat(Qt::PlainText);
+    m_hint->setFont(Twips::font(kSansSerif, 9.75));
+    m_hint->setFrameShape(QFrame::StyledPanel);
+    m_hint->setMargin(Twips::px(60));
+    m_hint->setAutoFillBackground(true);
+    QPalette hintColours = m_hint->palette();
+    hintColours.setColor(QPalette::Window, kHintBackground);
+    hintColours.setColor(QPalette::WindowText, Qt::black);
+    m_hint->setPalette(hintColours);
+    m_hint->hide();
+
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_toggle, 0, Qt::AlignLeft);
-    layout->addWidget(m_rows);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_toggle);
+    buttons->addWidget(m_chooser, 1);
+    layout->addLayout(buttons);
+    for (QWidget *view : shownViews())
+        layout->addWidget(view);
     layout->addWidget(m_verdict);
+    layout->addWidget(m_hint);
     layout->addStretch(1);
 
     setContentHidden(m_settings.hiddenByStudent());
@@ -90,27 +139,75 @@ BalanceSheet::BalanceSheet(QWidget *parent, const QRect &twips) : QWidget(parent
 }
 
 void BalanceSheet::showJudgement(const AnswerJudgement &judgement) {
-    m_rows->clear();
-    if (const std::optional<EquationTally> &tally = judgement.tally()) {
-        for (const SideCounts &counts : tally->elements())
-            m_rows->addTopLevelItem(rowItem(counts));
-        if (tally->hasIons())
-            m_rows->addTopLevelItem(rowItem(tally->charge()));
-    }
-    m_verdict->setText(BalanceSheetText::verdictLine(judgement));
+    m_judgement = judgement;
+    m_verdict->setText(
+        (QStringList{BalanceSheetText::verdictLine(judgement)} + BalanceSheetText::readingNotes(judgement))
+            .join(u'\n'));
     // The doubled answer, balanced in every row, reads as the mistake the message box calls it.
     QPalette verdictColours;
     if (!judgement.correct())
         verdictColours.setColor(QPalette::WindowText, warningColour(palette().color(QPalette::Window)));
     m_verdict->setPalette(verdictColours);
-    fitRows();
+    fillView();
     show();
+}
+
+void BalanceSheet::fillView() {
+    if (!m_judgement)
+        return;
+    const std::optional<EquationTally> &tally = m_judgement->tally();
+    switch (m_settings.view()) {
+    case BalanceSheetSettings::View::Numbers:
+        m_rows->clear();
+        if (tally) {
+            for (const SideCounts &counts : tally->elements())
+                m_rows->addTopLevelItem(rowItem(counts));
+            if (tally->hasIons())
+                m_rows->addTopLevelItem(rowItem(tally->charge()));
+        }
+        break;
+    case BalanceSheetSettings::View::Bars:
+        m_bars->showJudgement(*m_judgement);
+        break;
+    case BalanceSheetSettings::View::Molecules:
+        m_molecules->showJudgement(*m_judgement);
+        break;
+    }
+    if (m_larger)
+        m_larger->follow(*m_judgement);
+    fitRows();
+}
+
+void BalanceSheet::openLargerView() {
+    if (!m_judgement)
+        return;
+    if (!m_larger)
+        m_larger = new LargerBalanceView(this);
+    m_larger->open(m_settings.view(), *m_judgement);
+}
+
+void BalanceSheet::showHint(const QString &hint) {
+    m_hint->setText(hint);
+    m_hint->show();
+    fitRows();
+}
+
+void BalanceSheet::clearHint() {
+    m_hint->hide();
+    m_hint->clear();
+    fitRows();
 }
 
 void BalanceSheet::clear() {
     hide();
+    if (m_larger)
+        m_larger->close();
+    m_judgement.reset();
     m_rows->clear();
+    m_bars->clear();
+    m_molecules->clear();
     m_verdict->clear();
+    clearHint();
 }
 
 void BalanceSheet::unhide() {
@@ -119,15 +216,22 @@ void BalanceSheet::unhide() {
 }
 
 QList<QWidget *> BalanceSheet::tabStops() const {
-    return {m_rows, m_toggle};
+    return shownViews() + QList<QWidget *>{m_chooser, m_toggle};
 }
 
-QWidget *BalanceSheet::rows() const {
-    return m_rows;
+QWidget *BalanceSheet::shownView() const {
+    return shownViews()[static_cast<int>(m_settings.view())];
+}
+
+QList<QWidget *> BalanceSheet::shownViews() const {
+    return {m_rows, m_bars, m_molecules};
 }
 
 void BalanceSheet::setContentHidden(bool hidden) {
-    m_rows->setHidden(hidden);
+    for (QWidget *view : shownViews())
+        view->setHidden(hidden || view != shownView());
+    m_chooser->setHidden(hidden);
+    m_chooser->setCurrentIndex(static_cast<int>(m_settings.view()));
     m_verdict->setHidden(hidden);
     m_toggle->setText(hidden ? tr("Show balance sheet") : tr("Hide balance sheet"));
 }
@@ -137,4 +241,12 @@ void BalanceSheet::fitRows() {
     const int rowHeight = count > 0 ? m_rows->sizeHintForRow(0) : 0;
     m_rows->setMaximumHeight(m_rows->header()->sizeHint().height() + count * rowHeight +
                              2 * m_rows->frameWidth());
+    // The pictures take what the buttons and the verdict leave.
+    const int spacing = layout()->spacing();
+    const int hint = m_hint->isHidden() ? 0 : m_hint->heightForWidth(width()) + spacing;
+    const int left = height() - m_toggle->height() - m_verdict->heightForWidth(width()) - hint - 3 * spacing;
+    m_bars->fitHeight(left);
+    m_molecules->fitHeight(left);
+    // At once, so that what shows next (a grab, the focus) finds the verdict under the counts.
+    layout()->activate();
 }

@@ -5,6 +5,7 @@
 #include "widgets/ReportFill.h"
 #include "widgets/Twips.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -51,6 +52,10 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
 
 QRadioButton *option(QWidget *parent, const QString &name, const QString &caption, const QRect &twips) {
     return make<QRadioButton>(parent, name, caption, twips);
+}
+
+QCheckBox *checkBox(QWidget *parent, const QString &name, const QString &caption, const QRect &twips) {
+    return make<QCheckBox>(parent, name, caption, twips);
 }
 
 QLineEdit *textBox(QWidget *parent, const QString &name, const QString &text, const QRect &twips) {

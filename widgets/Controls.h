@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QString>
 
+class QCheckBox;
 class QGroupBox;
 class QComboBox;
 class QLabel;
@@ -23,6 +24,7 @@ QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, c
 // onto further lines when it does not fit on one.
 QPushButton *button(QWidget *parent, const QString &name, const QString &caption, const QRect &twips);
 QRadioButton *option(QWidget *parent, const QString &name, const QString &caption, const QRect &twips);
+QCheckBox *checkBox(QWidget *parent, const QString &name, const QString &caption, const QRect &twips);
 // A single-line text box.
 QLineEdit *textBox(QWidget *parent, const QString &name, const QString &text, const QRect &twips);
 // A multi-line text box with both scroll bars, for reports and viewed files; lines are not wrapped.

@@ -212,6 +212,13 @@ Status EquationBoard::ShowNames() {
     return Status::success();
 }
 
+std::array<QString, EquationRecord::kSlots> EquationBoard::compoundNames() const {
+    std::array<QString, EquationRecord::kSlots> names;
+    for (std::size_t slot = 0; slot < names.size(); ++slot)
+        names[slot] = m_names.nameOf(m_state.CurrentEquation.symbol[slot]);
+    return names;
+}
+
 QString EquationBoard::compound(std::size_t slot) const {
     const QString &symbol = m_state.CurrentEquation.symbol[slot];
     const QString name = m_names.nameOf(symbol);

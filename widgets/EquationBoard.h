@@ -43,6 +43,9 @@ public:
     Status ShowNames();
 
     TypedCoefficients typedCoefficients() const;
+    // The chemical name of each slot's compound of CurrentEquation, as ShowNames last read them;
+    // empty where "names.txt" has none.
+    std::array<QString, EquationRecord::kSlots> compoundNames() const;
     // Text1(0) to Text1(5), left to right; the boxes of the shown problem row.
     QList<QWidget *> coefficientBoxes() const;
     QList<QLineEdit *> shownBoxes() const;

@@ -170,24 +170,28 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("firstControl");
         QTest::addColumn<bool>("mainActive");
+        QTest::addColumn<QStringList>("entries");
+        const QStringList practice{"Directions", "Exit"};
+        const QStringList selfTest{"Directions", "Results", "Exit"};
         QTest::newRow("Practice") << "mnuPractice"
                                   << "Form3"
-                                  << "Combo1" << true;
+                                  << "Combo1" << true << practice;
         QTest::newRow("Practice, another program active") << "mnuPractice"
                                                           << "Form3"
-                                                          << "Combo1" << false;
+                                                          << "Combo1" << false << practice;
         QTest::newRow("Self Test") << "mnuTest"
                                    << "Form4"
-                                   << "cmdStart" << true;
+                                   << "cmdStart" << true << selfTest;
         QTest::newRow("Self Test, another program active") << "mnuTest"
                                                            << "Form4"
-                                                           << "cmdStart" << false;
+                                                           << "cmdStart" << false << selfTest;
     }
     void openedModuleHoldsTheKeyboard() {
         QFETCH(QString, menu);
         QFETCH(QString, window);
         QFETCH(QString, firstControl);
         QFETCH(bool, mainActive);
+        QFETCH(QStringList, entries);
         QWidget otherProgram;
         otherProgram.show();
         activate(mainActive ? static_cast<QWidget *>(m_main.get()) : &otherProgram);
@@ -200,7 +204,7 @@ private slots:
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifier);
                 QVERIFY2(focusIsIn(window), qPrintable(focusName()));
                 QCOMPARE(activeName(), window);
-                QCOMPARE(visibleMenu(), (QStringList{"Directions", "Exit"}));
+                QCOMPARE(visibleMenu(), entries);
             }
     }
 

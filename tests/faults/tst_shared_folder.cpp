@@ -81,6 +81,36 @@ void makeOld(const QString &path) {
     QVERIFY(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0);
 }
 
+// Runs each program in a process of its own, all at once; what they said, one text a line.
+QStringList runSideBySide(const QList<std::function<QStringList()>> &programs) {
+    QList<pid_t> running;
+    QTemporaryDir reports;
+    for (int i = 0; i < programs.size(); ++i) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            QFile report(reports.filePath(QString::number(i)));
+            if (report.open(QIODevice::WriteOnly))
+                report.write(programs[i]().filter(QRegularExpression(".")).join('\n').toUtf8());
+            report.close();
+            _exit(0);
+        }
+        running.append(pid);
+    }
+    QStringList told;
+    for (const pid_t pid : running) {
+        int status = 0;
+        if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            told.append(QStringLiteral("process %1 failed").arg(pid));
+    }
+    for (int i = 0; i < programs.size(); ++i) {
+        QFile report(reports.filePath(QString::number(i)));
+        if (!report.open(QIODevice::ReadOnly))
+            told.append(QStringLiteral("no report from program %1").arg(i));
+        else if (const QByteArray said = report.readAll(); !said.isEmpty())
+            told.append(QString::fromUtf8(said));
+    }
+    return told;
+}
 } // namespace
 
 Q_DECLARE_METATYPE(Holder)
@@ -100,36 +130,27 @@ private slots:
             [&] { return saveEquations(library.folder(), 100, kEach); },
             [&] { return saveEquations(library.folder(), 200, kEach); },
             [&] { return startSelfTests(library.folder(), kEach); }};
-        QList<pid_t> running;
-        QTemporaryDir reports;
-        for (int i = 0; i < programs.size(); ++i) {
-            const pid_t pid = fork();
-            if (pid == 0) {
-                QFile report(reports.filePath(QString::number(i)));
-                if (report.open(QIODevice::WriteOnly))
-                    report.write(programs[i]().filter(QRegularExpression(".")).join('\n').toUtf8());
-                report.close();
-                _exit(0);
-            }
-            running.append(pid);
-        }
-        for (const pid_t pid : running) {
-            int status = 0;
-            QCOMPARE(waitpid(pid, &status, 0), pid);
-            QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        }
-        for (int i = 0; i < programs.size(); ++i) {
-            QFile report(reports.filePath(QString::number(i)));
-            QVERIFY(report.open(QIODevice::ReadOnly));
-            const QByteArray told = report.readAll();
-            QVERIFY2(told.isEmpty(), told.constData());
-        }
+        const QStringList told = runSideBySide(programs);
+        QVERIFY2(told.isEmpty(), qPrintable(told.join('\n')));
 
         QList<int> saved;
         for (int first : {100, 200})
             for (int i = 0; i < kEach; ++i)
                 saved.append(first + i);
         checkFolder(library.folder(), saved, {});
+    }
+
+    // Three programs finishing tests at once add every line to one results record, whole.
+    void concurrentTestsKeepEveryResult() {
+        const QTemporaryDir folder;
+        constexpr int kEach = 30;
+        const QStringList names{"Ann", "Bob", "Cy"};
+        QList<std::function<QStringList()>> programs;
+        for (const QString &name : names)
+            programs.append([&, name] { return keepResults(folder.path(), name, kEach); });
+        const QStringList told = runSideBySide(programs);
+        QVERIFY2(told.isEmpty(), qPrintable(told.join('\n')));
+        checkResults(folder.path(), names, kEach);
     }
 
     // While another program holds the lock, an operation waits a few seconds, then writes nothing

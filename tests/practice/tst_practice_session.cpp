@@ -163,6 +163,27 @@ private slots:
         QCOMPARE(m_messages.texts, QStringList{says});
     }
 
+    // Each press that shows something new counts: the first says what to look at, the second the
+    // number, a third repeats it; a keystroke starts the step afresh, a new problem the count.
+    void hintsAreCountedPerProblem() {
+        QVERIFY(m_session->readProblem("S1  water"));
+        const std::array<QString, EquationRecord::kSlots> names{"hydrogen", "oxygen", "", "water", "", ""};
+        const TypedCoefficients empty{};
+        QCOMPARE(m_session->hintCount(), QString());
+        QVERIFY(m_session->hint(empty, names).startsWith("Start with water (H2O)"));
+        QCOMPARE(m_session->hintCount(), QStringLiteral("1 hint so far"));
+        QCOMPARE(m_session->hint(empty, names), QStringLiteral("Put 1 in front of H2O."));
+        QCOMPARE(m_session->hint(empty, names), QStringLiteral("Put 1 in front of H2O."));
+        QCOMPARE(m_session->hintCount(), QStringLiteral("2 hints so far"));
+        m_session->forgetHint();
+        const TypedCoefficients started{"", "", "", "1", "", ""};
+        QVERIFY(m_session->hint(started, names).startsWith("Hydrogen comes last"));
+        QCOMPARE(m_session->hintCount(), QStringLiteral("3 hints so far"));
+        m_session->startProblem();
+        QCOMPARE(m_session->hintCount(), QString());
+        QVERIFY(m_messages.texts.isEmpty());
+    }
+
     void checkBeforeAnyEquationWasRead() {
         m_session->checkAnswer({});
         QCOMPARE(m_messages.texts, QStringList{kCorrect});

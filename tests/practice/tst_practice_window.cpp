@@ -276,13 +276,13 @@ private slots:
         click("cmdDisplay");
         find("Option1")->setFocus();
         QStringList visited;
-        for (int press = 0; press < 12; ++press) {
+        for (int press = 0; press < 13; ++press) {
             visited << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         QCOMPARE(visited, (QStringList{"Option1", "Combo1", "Text1(0)", "Text1(1)", "Text1(3)",
-                                       "lstBalanceRows", "cmdHideBalanceSheet", "cmdDisplay", "cmdCheck",
-                                       "cmdDisplay2", "Option1", "Combo1"}));
+                                       "lstBalanceRows", "cboBalanceView", "cmdHideBalanceSheet",
+                                       "cmdDisplay", "cmdCheck", "cmdHint", "cmdDisplay2", "Option1"}));
 
         const QList<std::pair<QString, QString>> problem{{"Text1(0)", "coefficient for sodium | "},
                                                          {"Text1(1)", "coefficient for chlorine | "},
@@ -351,6 +351,16 @@ private slots:
                            "charge +4 +4 ✓",
                            "Balanced, in lowest terms: correct. Show Answer gives another correct balance."}
             << kCorrect;
+        QTest::newRow("a half, counted as it is")
+            << "S1  hydrogen" << QStringList{"1", "0.5", "", "1"}
+            << QStringList{"hydrogen (H) 2 2 ✓", "oxygen (O) 1 1 ✓",
+                           "Balanced with a fraction: multiply every number by 2 to make them whole."}
+            << kMistake;
+        QTest::newRow("text read as Check Answer reads it")
+            << sodium << QStringList{"2x", "1", "", "two"}
+            << QStringList{"sodium (Na) 2 0 ✗", "chlorine (Cl) 2 0 ✗",
+                           kNotFinished + "\n“2x” counts as 2.\n“two” is no number."}
+            << kMistake;
         QTest::newRow("ions: the charge off")
             << kPermanganate << QStringList{"2", "5", "5", "2", "5", "8"}
             << QStringList{"manganese (Mn) 2 2 ✓", "oxygen (O) 18 18 ✓", "hydrogen (H) 15 16 ✗",
@@ -364,7 +374,7 @@ private slots:
         QFETCH(QStringList, seen);
         QFETCH(QString, message);
         click(title.startsWith('I') ? "Option4" : "Option1");
-        choose(title);
+        choose(list()->itemText(list()->findText(title, Qt::MatchStartsWith)));
         click("cmdDisplay");
         typeAll(typed);
         QCOMPARE(sheetSeen(), seen);
@@ -455,6 +465,49 @@ private slots:
         QVERIFY(m_messages.texts.isEmpty());
     }
 
+    // Hint (or Alt+H) first says what to look at, then the number; it types nothing, goes with the
+    // next keystroke, and its count starts afresh with the next problem.
+    void hintStandsUnderTheVerdict() {
+        auto *hint = find<QPushButton>("cmdHint");
+        auto *count = find<QLabel>("lblHintCount");
+        QLabel *shown = BalanceSheetView::hint(m_window.get());
+        QVERIFY(!hint->isEnabled());
+        QCOMPARE(QAccessible::queryAccessibleInterface(hint)->text(QAccessible::Name),
+                 QStringLiteral("Hint"));
+        QCOMPARE(hint->geometry(), Twips::rect(9480, 7560, 1455, 615));
+
+        choose("S2  sodium + chlorine ------> sodium chloride");
+        click("cmdDisplay");
+        const QStringList before = board();
+        QTest::keyClick(find("Text1(0)"), Qt::Key_H, Qt::AltModifier);
+        // A shortcut presses its button as a click that shows, a moment later.
+        QTRY_VERIFY(shown->isVisible());
+        QCOMPARE(shown->text(),
+                 QStringLiteral("Start with chlorine (Cl2): its chlorine stands in just one compound "
+                                "on each side. Give it a 1 and work out the other numbers from it."));
+        QCOMPARE(count->text(), QStringLiteral("1 hint so far"));
+        click("cmdHint");
+        QCOMPARE(shown->text(), QStringLiteral("Put 1 in front of Cl2."));
+        QCOMPARE(count->text(), QStringLiteral("2 hints so far"));
+        click("cmdHint");
+        QCOMPARE(count->text(), QStringLiteral("2 hints so far"));
+        QCOMPARE(board(), before);
+        // Under the verdict, inside the panel.
+        QVERIFY(shown->y() > BalanceSheetView::verdict(m_window.get())->geometry().bottom());
+        QVERIFY(sheet()->rect().contains(shown->geometry()));
+
+        type(1, "1");
+        QVERIFY(!shown->isVisible());
+        click("cmdHint");
+        QVERIFY2(shown->text().startsWith("Look at chlorine: the left has 2 and the right has none so far."),
+                 qPrintable(shown->text()));
+        QCOMPARE(count->text(), QStringLiteral("3 hints so far"));
+        click("cmdDisplay");
+        QVERIFY(!shown->isVisible());
+        QCOMPARE(count->text(), QString());
+        QVERIFY(m_messages.texts.isEmpty());
+    }
+
     // The student's choice to hide the sheet holds in the next window, and in the next run.
     void hidingTheSheetIsKept() {
         choose("S2  sodium + chlorine ------> sodium chloride");
@@ -478,9 +531,22 @@ private slots:
         QCOMPARE(QSettings().value("BalanceSheet/Hidden").toBool(), false);
     }
 
-    // In the main window on a 1024 x 768 screen the sheet shows whole without scrolling, its
-    // longest verdict included, and it covers no control of the window.
+    // In the main window on a 1024 x 768 screen the sheet shows whole without scrolling, in each
+    // of its views, its longest verdict included, and it covers no control of the window.
+    void sheetFitsBesideTheBoard_data() {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("numbers") << "Numbers"
+                                 << "lstBalanceRows";
+        QTest::newRow("bars") << "Bars"
+                              << "lstBalanceBars";
+        QTest::newRow("molecules") << "Molecules"
+                                   << "lstBalanceMolecules";
+    }
     void sheetFitsBesideTheBoard() {
+        QFETCH(QString, view);
+        QFETCH(QString, shown);
+        QSettings().setValue("BalanceSheet/View", view);
         MainWindow main(m_state, m_library.folder(), m_messages);
         QWidget *practice = openFromMenu(main, {1024, 768});
         QVERIFY(practice);
@@ -496,17 +562,29 @@ private slots:
 
         QWidget *panel = WindowControls::find(practice, "fraBalanceSheet");
         QVERIFY(panel->isVisible());
-        QCOMPARE(BalanceSheetView::seen(practice).size(), 5);
-        QVERIFY2(BalanceSheetView::seen(practice).last().startsWith(
-                     "Not balanced: manganese, oxygen, hydrogen and"),
-                 qPrintable(BalanceSheetView::seen(practice).last()));
-        const QRect inPanel = panel->rect();
-        for (QWidget *part : {static_cast<QWidget *>(BalanceSheetView::rows(practice)),
-                              static_cast<QWidget *>(BalanceSheetView::verdict(practice))})
-            QVERIFY2(inPanel.contains(part->geometry()), qPrintable(part->objectName()));
         QLabel *verdict = BalanceSheetView::verdict(practice);
-        QVERIFY(verdict->height() >= verdict->heightForWidth(verdict->width()));
-        QCOMPARE(BalanceSheetView::rows(practice)->verticalScrollBar()->maximum(), 0);
+        QVERIFY2(verdict->text().startsWith("Not balanced: manganese, oxygen, hydrogen and"),
+                 qPrintable(verdict->text()));
+        auto *counts = WindowControls::find<QAbstractItemView>(practice, shown);
+        QVERIFY(counts->isVisible());
+        QCOMPARE(counts->model()->rowCount(), view == "Molecules" ? 2 : 4);
+        // A hint of several lines stands whole under the verdict as well.
+        const QStringList started{"1", "", "", "1", "", ""};
+        for (int slot = 0; slot < started.size(); ++slot)
+            WindowControls::find<QLineEdit>(practice, QStringLiteral("Text1(%1)").arg(slot))
+                ->setText(started[slot]);
+        WindowControls::click(WindowControls::find(practice, "cmdHint"));
+        QCoreApplication::processEvents();
+        QLabel *hint = BalanceSheetView::hint(practice);
+        QVERIFY2(hint->text().size() > 120, qPrintable(hint->text()));
+        const QRect inPanel = panel->rect();
+        for (QWidget *part :
+             {static_cast<QWidget *>(counts), static_cast<QWidget *>(verdict), static_cast<QWidget *>(hint)})
+            QVERIFY2(inPanel.contains(part->geometry()), qPrintable(part->objectName()));
+        for (QLabel *label : {verdict, hint})
+            QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                     qPrintable(label->objectName()));
+        QCOMPARE(counts->verticalScrollBar()->maximum(), 0);
         QWidget *viewport = practice->findChild<QScrollArea *>()->viewport();
         QVERIFY(viewport->rect().contains(QRect(panel->mapTo(viewport, QPoint(0, 0)), panel->size())));
         QCOMPARE(WindowControls::overlapping(practice, panel), QStringList());

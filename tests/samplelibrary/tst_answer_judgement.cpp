@@ -24,6 +24,11 @@ class AnswerJudgementTest : public QObject {
         return texts;
     }
 
+    static const QStringList &octane() {
+        static const QStringList slotTexts{"2 C8H18", "25 O2", "0 -", "16 CO2", "18 H2O", "0 -"};
+        return slotTexts;
+    }
+
     static const QStringList &permanganate() {
         static const QStringList slotTexts{"2 MnO4^-", "5 H2O2", "6 H^+", "2 Mn^2+", "5 O2", "8 H2O"};
         return slotTexts;
@@ -98,8 +103,43 @@ private slots:
                                            << int(V::NotComplete) << atLeastOne << QStringList{};
         QTest::newRow("a fraction and a zero") << water << QStringList{"2", "0.5", "", "0", "", ""}
                                                << int(V::NotComplete) << atLeastOne << QStringList{};
-        QTest::newRow("a fraction alone") << water << QStringList{"2", "0.5", "", "2", "", ""}
-                                          << int(V::NotComplete) << "type a whole number" << QStringList{};
+        // Half-then-double: the sheet counts the half as it is, where it once counted it as nothing.
+        QTest::newRow("balanced with a half")
+            << octane() << QStringList{"1", "12.5", "", "8", "9", ""} << int(V::BalancedWithFraction)
+            << "Balanced with a fraction: multiply every number by 2 to make them whole."
+            << QStringList{"carbon: 8 on the left, 8 on the right, balanced",
+                           "hydrogen: 18 on the left, 18 on the right, balanced",
+                           "oxygen: 25 on the left, 25 on the right, balanced"};
+        QTest::newRow("a half written with a comma")
+            << octane() << QStringList{"1", "12,5", "", "8", "9", ""} << int(V::BalancedWithFraction)
+            << "multiply every number by 2" << QStringList{};
+        QTest::newRow("a half as 25/2") << octane() << QStringList{"1", "25/2", "", "8", "9", ""}
+                                        << int(V::BalancedWithFraction) << "by 2" << QStringList{};
+        QTest::newRow("a half as 12½") << octane() << QStringList{"1", "12½", "", "8", "9", ""}
+                                       << int(V::BalancedWithFraction) << "by 2" << QStringList{};
+        QTest::newRow("halves and thirds: the smallest whole multiple")
+            << QStringList{"2 C2H6", "7 O2", "0 -", "4 CO2", "6 H2O", "0 -"}
+            << QStringList{"1/3", "7/6", "", "2/3", "1", ""} << int(V::BalancedWithFraction) << "by 6"
+            << QStringList{};
+        QTest::newRow("a fraction that does not balance")
+            << octane() << QStringList{"1", "12.5", "", "8", "8", ""} << int(V::NotBalanced)
+            << "Not balanced: hydrogen and oxygen"
+            << QStringList{"carbon: 8 on the left, 8 on the right, balanced",
+                           "hydrogen: 18 on the left, 16 on the right, not balanced",
+                           "oxygen: 25 on the left, 24 on the right, not balanced"};
+        QTest::newRow("half an atom on one side")
+            << water << QStringList{"1", "0.25", "", "1", "", ""} << int(V::NotBalanced)
+            << "oxygen is not the same"
+            << QStringList{"hydrogen: 2 on the left, 2 on the right, balanced",
+                           "oxygen: 0.5 on the left, 1 on the right, not balanced"};
+        QTest::newRow("a part finer than a twelfth")
+            << water << QStringList{"2", "0.333", "", "2", "", ""} << int(V::NotComplete) << "Not finished"
+            << QStringList{};
+        QTest::newRow("a fraction alone")
+            << water << QStringList{"2", "0.5", "", "2", "", ""} << int(V::NotBalanced)
+            << "oxygen is not the same"
+            << QStringList{"hydrogen: 4 on the left, 4 on the right, balanced",
+                           "oxygen: 1 on the left, 2 on the right, not balanced"};
         QTest::newRow("twenty digits") << water << QStringList{"2", "12345678901234567890", "", "2", "", ""}
                                        << int(V::NotComplete) << atMost999 << QStringList{};
         QTest::newRow("1000 beside a zero and an empty box")
@@ -166,6 +206,78 @@ private slots:
                  qPrintable(BalanceSheetText::verdictLine(judgement)));
         if (!rows.isEmpty())
             QCOMPARE(sentences(judgement), rows);
+    }
+
+    // Check Answer reads the boxes as it always has, whatever the sheet makes of a fraction.
+    void checkAnswerKeepsItsReading_data() {
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<bool>("correct");
+        QTest::newRow("whole") << QStringList{"2", "25", "", "16", "18", ""} << true;
+        QTest::newRow("2x as 2") << QStringList{"2x", "25", "", "16", "18 molecules", ""} << true;
+        QTest::newRow("a half balances, but is no answer")
+            << QStringList{"1", "12.5", "", "8", "9", ""} << false;
+        QTest::newRow("50/2 reads as 50") << QStringList{"2", "50/2", "", "16", "18", ""} << false;
+        QTest::newRow("25,0 reads as 25") << QStringList{"2", "25,0", "", "16", "18", ""} << true;
+        QTest::newRow("doubled") << QStringList{"4", "50", "", "32", "36", ""} << false;
+    }
+    void checkAnswerKeepsItsReading() {
+        QFETCH(QStringList, boxes);
+        QFETCH(bool, correct);
+        QCOMPARE(AnswerJudgement::judge(typed(boxes), equation(octane())).correct(), correct);
+    }
+
+    void readsTheSheetsNumbers_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("usable");
+        using K = SheetCoefficient::Kind;
+        QTest::newRow("empty") << "  " << int(K::Empty) << "0" << false;
+        QTest::newRow("whole, blanks round it") << " 12 " << int(K::Number) << "12" << true;
+        QTest::newRow("point") << "12.5" << int(K::Number) << "12.5" << true;
+        QTest::newRow("comma") << "12,5" << int(K::Number) << "12.5" << true;
+        QTest::newRow("point first") << ".5" << int(K::Number) << "0.5" << true;
+        QTest::newRow("slash") << "25/2" << int(K::Number) << "12.5" << true;
+        QTest::newRow("fraction slash, blanks") << "25 \u2044 2" << int(K::Number) << "12.5" << true;
+        QTest::newRow("whole and a fraction") << "12 1/2" << int(K::Number) << "12.5" << true;
+        QTest::newRow("vulgar half") << "½" << int(K::Number) << "0.5" << true;
+        QTest::newRow("whole and a vulgar third") << "2⅓" << int(K::Number) << "7/3" << true;
+        QTest::newRow("a fraction in lowest terms") << "14/4" << int(K::Number) << "3.5" << true;
+        QTest::newRow("a plus sign") << "+3" << int(K::Number) << "3" << true;
+        QTest::newRow("zero") << "0" << int(K::Number) << "0" << false;
+        QTest::newRow("negative") << "-2" << int(K::Number) << "-2" << false;
+        QTest::newRow("over 999") << "1000" << int(K::Number) << "1000" << false;
+        QTest::newRow("over 999 by a half") << "999.5" << int(K::Number) << "999.5" << false;
+        QTest::newRow("finer than a twelfth") << "1/13" << int(K::Number) << "1/13" << false;
+        QTest::newRow("divided by zero") << "3/0" << int(K::ReadAsCheck) << "3" << true;
+        QTest::newRow("2x as Check Answer reads it") << "2x" << int(K::ReadAsCheck) << "2" << true;
+        QTest::newRow("1 2 as Check Answer reads it") << "1 2" << int(K::ReadAsCheck) << "12" << true;
+        QTest::newRow("an exponent as Check Answer reads it") << "1e3" << int(K::ReadAsCheck) << "0" << false;
+        QTest::newRow("a word") << "two" << int(K::NoNumber) << "0" << false;
+        QTest::newRow("a slash alone") << "/" << int(K::NoNumber) << "0" << false;
+        QTest::newRow("digits past what fits") << "1234567890/3" << int(K::ReadAsCheck) << "0" << false;
+        QTest::newRow("twenty digits") << "12345678901234567890" << int(K::Number) << "1000" << false;
+        QTest::newRow("leading zeros") << "0000000000012" << int(K::Number) << "12" << true;
+    }
+    void readsTheSheetsNumbers() {
+        QFETCH(QString, box);
+        QFETCH(int, kind);
+        QFETCH(QString, value);
+        QFETCH(bool, usable);
+        const SheetCoefficient reading = ReadSheetCoefficient(box);
+        QCOMPARE(int(reading.kind), kind);
+        QCOMPARE(reading.value.text(), value);
+        QCOMPARE(reading.usable(), usable);
+    }
+
+    // Text that is not plainly a number says what the sheet made of it.
+    void notesWhatItRead() {
+        const AnswerJudgement judgement =
+            AnswerJudgement::judge(typed({"2x", "two", "", "0.333", "9", ""}), equation(octane()));
+        QCOMPARE(BalanceSheetText::readingNotes(judgement),
+                 (QStringList{"“2x” counts as 2.", "“two” is no number.",
+                              "“0.333” is too fine a part to count: write a third as 1/3, a half as 0.5."}));
+        QCOMPARE(judgement.incompleteSlots(), (QList<int>{1, 3}));
     }
 
     void emptyBoxesAreNamed() {

@@ -1,4 +1,5 @@
 #include "board/BoardLayout.h"
+#include "chemistry/AnswerJudgement.h"
 #include "chemistry/ChemicalFormula.h"
 #include "chemistry/Difficulty.h"
 #include "chemistry/Elements.h"
@@ -11,9 +12,14 @@
 #include "library/LibraryFolder.h"
 #include "library/LineReader.h"
 #include "platform/PortableFileName.h"
+#include "tests/support/IsolatedSettings.h"
+#include "widgets/BalanceSheet.h"
 #include "widgets/Twips.h"
 
+#include <QAbstractItemView>
 #include <QFontMetrics>
+#include <QScrollBar>
+#include <QSettings>
 #include <QtTest>
 
 #include <algorithm>
@@ -128,6 +134,7 @@ class SampleLibraryTest : public QObject {
 
     LibraryFolder m_library{kDataDir};
     NamesTable m_names;
+    IsolatedSettings m_settings;
 
     // Every symbol that names.txt or a record names, with repeats.
     QStringList allSymbols() const {
@@ -144,6 +151,7 @@ class SampleLibraryTest : public QObject {
 
 private slots:
     void initTestCase() {
+        m_settings.install();
         installFontSubstitutions();
         const Result<NamesTable> names = ReadNamesTable(m_library);
         QVERIFY2(names.ok(), qPrintable(names.error()));
@@ -475,6 +483,42 @@ private slots:
                                                 .arg(equation.title)));
                     }
         }
+    }
+
+    // Every equation's bars and molecules, balanced, show whole in the sheet of Practice and of
+    // Self Test, where the sheets stand.
+    void picturesFitTheSheet_data() {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QRect>("sheet");
+        QTest::newRow("bars in Practice") << "Bars" << QRect(11160, 5880, 4095, 4335);
+        QTest::newRow("molecules in Practice") << "Molecules" << QRect(11160, 5880, 4095, 4335);
+        QTest::newRow("bars in Self Test") << "Bars" << QRect(11520, 5400, 3735, 4695);
+        QTest::newRow("molecules in Self Test") << "Molecules" << QRect(11520, 5400, 3735, 4695);
+    }
+    void picturesFitTheSheet() {
+        QFETCH(QString, view);
+        QFETCH(QRect, sheet);
+        QSettings().setValue("BalanceSheet/View", view);
+        QWidget window;
+        window.resize(1100, 720);
+        auto *panel = new BalanceSheet(&window, sheet);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QStringList scrolled;
+        for (const EquationTypeInfo &type : allEquationTypes())
+            for (const ListedEquation &equation : equationsOf(m_library, type.listFile)) {
+                TypedCoefficients typed;
+                for (int slot = 0; slot < EquationRecord::kSlots; ++slot)
+                    if (equation.record.used(slot))
+                        typed[static_cast<std::size_t>(slot)] =
+                            QString::number(equation.record.coefficient[static_cast<std::size_t>(slot)]);
+                panel->showJudgement(AnswerJudgement::judge(typed, equation.record));
+                QCoreApplication::processEvents();
+                auto *shown = qobject_cast<QAbstractItemView *>(panel->shownView());
+                if (shown->verticalScrollBar()->maximum() > 0)
+                    scrolled << equation.title;
+            }
+        QVERIFY2(scrolled.isEmpty(), qPrintable(scrolled.join(u'\n')));
     }
 
     // Picture files are found without regard to letter case, so "CO" and "Co" would share one.

@@ -45,6 +45,8 @@ TypedCoefficients answer(double first) {
 }
 } // namespace
 
+Q_DECLARE_METATYPE(QList<EquationType>)
+
 class SelfTestSessionTest : public QObject {
     Q_OBJECT
 
@@ -60,7 +62,7 @@ class SelfTestSessionTest : public QObject {
     }
 
 private slots:
-    void orderIsPermutationOfFirstHundredLines() {
+    void orderIsPermutationOfEveryLine() {
         LibraryFixture library;
         fillLibrary(library, 130);
         for (unsigned seed : {1u, 2u, 3u}) {
@@ -72,10 +74,144 @@ private slots:
             QCOMPARE(state.MasterKeys.size(), 130);
             QList<int> sorted = state.QuestionOrder;
             std::sort(sorted.begin(), sorted.end());
-            QList<int> expected(100);
+            QList<int> expected(130);
             std::iota(expected.begin(), expected.end(), 0);
             QCOMPARE(sorted, expected);
         }
+    }
+
+    // Over many tests every line of a master list as long as the sample library's is asked, the
+    // last lists' (Ionic, Organic) as well.
+    void everyLineIsAskedOverManyTests() {
+        LibraryFixture library;
+        fillLibrary(library, 184);
+        QSet<int> asked;
+        for (unsigned seed = 1; seed <= 100; ++seed) {
+            ProgramState state;
+            SeededRandom random(seed);
+            SelfTestSession session(state, library.folder(), random);
+            session.open();
+            session.chooseQuestionCount(20);
+            QVERIFY(session.start().ok());
+            for (int line : state.QuestionOrder.mid(0, 20))
+                asked.insert(line);
+        }
+        QCOMPARE(asked.size(), 184);
+    }
+
+    // A test draws from the ticked types alone, every equation of them; none ticked, or ticked
+    // types without equations, and Start says so.
+    void testDrawsFromTheTickedTypes_data() {
+        QTest::addColumn<QList<EquationType>>("types");
+        QTest::addColumn<int>("equations");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("Ionic") << QList<EquationType>{EquationType::Ionic} << 5 << "";
+        QTest::newRow("Synthesis and Complex")
+            << QList<EquationType>{EquationType::Synthesis, EquationType::Complex} << 8 << "";
+        QTest::newRow("every type") << QList<EquationType>{EquationType::Synthesis,
+                                                           EquationType::Decomposition,
+                                                           EquationType::Replacement, EquationType::Ionic,
+                                                           EquationType::Complex}
+                                    << 23 << "";
+        QTest::newRow("none ticked") << QList<EquationType>{} << 0 << "No type of equation is ticked";
+    }
+    void testDrawsFromTheTickedTypes() {
+        QFETCH(QList<EquationType>, types);
+        QFETCH(int, equations);
+        QFETCH(QString, refusal);
+        LibraryFixture library;
+        fillLibrary(library, 23); // 4 Synthesis (5, 10, ...) and Complex (4, 9, ...), 5 of each other type
+        ProgramState state;
+        SeededRandom random(9);
+        SelfTestSession session(state, library.folder(), random);
+        session.open();
+        session.chooseTypes(types);
+        const Status started = session.start();
+        QCOMPARE(started.ok() ? QString() : started.error().left(refusal.size()), refusal);
+        if (!started.ok()) {
+            QCOMPARE(session.stage(), Stage::Idle);
+            return;
+        }
+        QCOMPARE(state.QuestionOrder.size(), equations);
+        QString letters;
+        for (EquationType type : types)
+            letters += equationTypeInfo(type).letter;
+        for (int line : state.QuestionOrder)
+            QVERIFY2(letters.contains(state.MasterKeys[line].front()), qPrintable(state.MasterKeys[line]));
+    }
+
+    void tickedTypesWithoutEquationsCannotStart() {
+        LibraryFixture library;
+        fillLibrary(library, 4); // no Synthesis equation (n % 5 == 0)
+        ProgramState state;
+        SeededRandom random(2);
+        SelfTestSession session(state, library.folder(), random);
+        session.open();
+        session.chooseTypes({EquationType::Synthesis});
+        const Status started = session.start();
+        QVERIFY(!started.ok());
+        QCOMPARE(started.error(),
+                 QStringLiteral("The ticked types (Synthesis) hold no equations, so there is nothing "
+                                "to test. Tick a type that has equations and click Start again."));
+        QCOMPARE(session.stage(), Stage::Idle);
+    }
+
+    // The finished test keeps what each question was typed, its answer, the score and whether
+    // "Why?" was opened; an abandoned test leaves nothing to keep.
+    void finishedTestKeepsEveryAnswer() {
+        LibraryFixture library;
+        fillLibrary(library, 10);
+        ProgramState state;
+        SeededRandom random(4);
+        SelfTestSession session(state, library.folder(), random);
+        session.open();
+        session.chooseTypes({EquationType::Decomposition, EquationType::Ionic});
+        session.setStudentName("Ann, \"B\"");
+        QVERIFY(session.start().ok());
+        QStringList keys;
+        QList<double> firsts;
+        for (int q = 0; q < 4; ++q) {
+            QCOMPARE(session.showProblem().value(), Next::QuestionShown);
+            keys.append(state.MasterKeys[state.QuestionOrder[q]].trimmed());
+            const double first = state.CurrentEquation.coefficient[0];
+            firsts.append(first);
+            session.checkAnswer(
+                {QString::number(q == 1 ? first + 1 : first) + "x", "", "", q == 3 ? "" : " 1"});
+            if (q == 1)
+                session.noteWhyOpened();
+            QVERIFY(!session.finishedTest());
+            session.showAnswer();
+        }
+        QCOMPARE(session.showProblem().value(), Next::TestOver);
+        QVERIFY(session.finishedTest());
+        const TestSummary &test = *session.finishedTest();
+        QCOMPARE(test.name, QStringLiteral("Ann, \"B\""));
+        QCOMPARE(test.types, (QStringList{"Decomposition", "Ionic"}));
+        QCOMPARE(test.questions.size(), 4);
+        for (int q = 0; q < 4; ++q) {
+            const AnsweredQuestion &question = test.questions[q];
+            const QString first = QString::number(firsts[q]);
+            QCOMPARE(question.key, keys[q]);
+            QVERIFY(question.equation.startsWith(keys[q]) && question.equation.endsWith("x ------> y"));
+            QCOMPARE(question.answer, first + " X -> 1 Y");
+            QCOMPARE(question.typed, QString::number(q == 1 ? firsts[q] + 1 : firsts[q]) + " X -> " +
+                                         (q == 3 ? "0" : "1") + " Y");
+            QCOMPARE(question.correct, q == 0 || q == 2);
+            QCOMPARE(question.whyOpened, q == 1);
+        }
+        QCOMPARE(test.correct(), 2);
+        QCOMPARE(test.wrong(), 2);
+        QCOMPARE(test.percent(), 50);
+        QCOMPARE(test.wrongKeys(), (QStringList{keys[1], keys[3]}));
+        QVERIFY(qAbs(test.finished.secsTo(QDateTime::currentDateTime())) < 60);
+
+        QVERIFY(session.start().ok());
+        QVERIFY(!session.finishedTest());
+        askAndAnswer(session, state, true);
+        for (const QString &record : QDir(library.folder().dir()).entryList({"*.dat"}))
+            QFile::remove(library.path(record));
+        QVERIFY(!session.showProblem().ok());
+        QVERIFY(!session.finishedTest());
     }
 
     void buttonStatesThroughATest() {
@@ -223,7 +359,7 @@ private slots:
         QTest::addColumn<int>("equations");
         QTest::addColumn<int>("chosen");
         QTest::addColumn<int>("available");
-        QTest::newRow("trailing blank line, full 20-question test") << 100 << 20 << 99;
+        QTest::newRow("trailing blank line, full 20-question test") << 100 << 20 << 100;
         QTest::newRow("short library") << 3 << 5 << 3;
     }
     void blankListLinesAreNeverAsked() {

@@ -1,18 +1,27 @@
+#include "platform/LoginName.h"
+#include "selftest/PercentChart.h"
+#include "selftest/ResultsRecord.h"
 #include "selftest/SelfTestWindow.h"
 #include "tests/support/Accessibility.h"
 #include "tests/support/BalanceSheetView.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/IsolatedSettings.h"
 #include "tests/support/LibraryFixture.h"
 #include "tests/support/RecordingMessages.h"
 #include "tests/support/RecordingNavigator.h"
+#include "tests/support/RecordingPrinter.h"
 #include "tests/support/WindowControls.h"
 #include "widgets/WindowContext.h"
 
+#include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QTableWidget>
 #include <QtTest>
 
 namespace {
@@ -87,6 +96,8 @@ class SelfTestWindowTest : public QObject {
     std::unique_ptr<SelfTestWindow> m_window;
     Qt::Key m_pressKey = Qt::Key_unknown;
     IsolatedSettings m_settings;
+    RecordingPrinter m_printer;
+    QTemporaryDir m_data;
 
     template <typename T> T *find(const QString &name) const { return m_window->findChild<T *>(name); }
     // A click, or with `m_pressKey` set that key on the button with the focus on it.
@@ -116,7 +127,7 @@ class SelfTestWindowTest : public QObject {
         for (QWidget *child : m_window->canvas()->findChildren<QWidget *>())
             if (child->objectName().contains('(') && child->isVisible() &&
                 !child->objectName().startsWith("Label1(") && !child->objectName().startsWith("Label7(") &&
-                !child->objectName().startsWith("Label8("))
+                !child->objectName().startsWith("Label8(") && !child->objectName().startsWith("chkType("))
                 ++visible;
         return visible;
     }
@@ -133,7 +144,7 @@ class SelfTestWindowTest : public QObject {
         click("cmdCheck");
     }
     void openWindow() {
-        m_window = std::make_unique<SelfTestWindow>(m_context, std::make_unique<FixedRandom>());
+        m_window = std::make_unique<SelfTestWindow>(m_context, std::make_unique<FixedRandom>(), &m_printer);
         m_window->resize(1100, 750);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -150,15 +161,59 @@ class SelfTestWindowTest : public QObject {
         click("cmdDisplay2");
     }
 
+    // The teacher's settings for every user of the computer.
+    void writeClassroomSettings(const QByteArray &lines) { m_settings.writeClassroomSettings(lines); }
+    static QString ownRecord() {
+        return QDir(ResultsRecord::userFolder()).filePath(ResultsRecord::kFileName);
+    }
+    static QByteArray bytesOf(const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QStringList tableRow(const QString &table, int row) const {
+        auto *widget = find<QTableWidget>(table);
+        QStringList texts;
+        for (int column = 0; column < widget->columnCount(); ++column)
+            texts << widget->item(row, column)->text();
+        return texts;
+    }
+    // A test of 5 questions of which the second and fourth are answered wrong, "Why?" opened on
+    // the second; ends with "The test is over." and the summary.
+    void takeFiveQuestionTest() {
+        fillLibraryWith(m_library, kWater, 5);
+        click("cmdStart");
+        for (int q = 0; q < 5; ++q) {
+            answerWith(q % 2 == 1 ? QStringList{"2", "2", "", "2"} : QStringList{"2", "1", "", "2"});
+            if (q == 1)
+                click("cmdWhy");
+            click("cmdDisplay2");
+        }
+        click("cmdDisplay");
+    }
+
 private slots:
-    void initTestCase() { m_settings.install(); }
+    void initTestCase() {
+        m_settings.install();
+#ifndef Q_OS_WIN
+        // The student's records go to a data folder of this run's own: ctest runs this test at two
+        // scales at once, and the test mode's data folder is one for every test.
+        QStandardPaths::setTestModeEnabled(false);
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
+#endif
+    }
     void init() {
         m_messages.texts.clear();
+        m_messages.answers.clear();
+        m_messages.whileShown = nullptr;
         QSettings().clear();
+        m_settings.clearClassroomSettings();
+        QFile::remove(ownRecord());
         openWindow();
         m_pressKey = Qt::Key_unknown;
     }
-    void cleanup() { m_window.reset(); }
+    void cleanup() {
+        m_window.reset();
+    }
 
     void opensIdle() {
         fillLibrary(m_library, 10);
@@ -170,7 +225,9 @@ private slots:
     }
 
     // The focused button does the same for Enter, keypad Enter and Space as for a click.
-    void runsATestToItsEnd_data() { addPressKeyRows(); }
+    void runsATestToItsEnd_data() {
+        addPressKeyRows();
+    }
     void runsATestToItsEnd() {
         QFETCH(Qt::Key, pressKey);
         m_pressKey = pressKey;
@@ -220,14 +277,17 @@ private slots:
         QCOMPARE(trail.taken, (QStringList{"cmdDisplay", "Text1(0)"}));
 
         QStringList visited;
-        for (int step = 0; step < 5; ++step) {
+        for (int step = 0; step < 11; ++step) {
             if (step > 0)
                 press(Qt::Key_Tab);
             visited << focus() + '=' + heard(QApplication::focusWidget());
         }
         QCOMPARE(visited,
                  (QStringList{"Text1(0)=coefficient for ex | ", "Text1(3)=coefficient for why | ",
-                              "cmdCheck=Check Answer | ", "Option6=5 | ", "Text1(0)=coefficient for ex | "}));
+                              "cmdCheck=Check Answer | ", "txtName=Your name: | " + LoginName(),
+                              "chkType(0)=Synthesis | ", "chkType(1)=Decomposition | ",
+                              "chkType(2)=Replacement | ", "chkType(3)=Ionic | ", "chkType(4)=Complex | ",
+                              "Option6=5 | ", "Text1(0)=coefficient for ex | "}));
         QCOMPARE(heard(find<QWidget>("Picture3(3)")), QStringLiteral("why | Y"));
 
         QTest::keyClicks(QApplication::focusWidget(),
@@ -301,6 +361,9 @@ private slots:
         click("cmdWhy");
         QCOMPARE(BalanceSheetView::seen(m_window.get()), seen);
         QCOMPARE(QApplication::focusWidget(), BalanceSheetView::rows(m_window.get()));
+        // A test tests: it offers no hint, and its sheet never shows one.
+        QVERIFY(!m_window->findChild<QWidget *>("cmdHint"));
+        QVERIFY(!BalanceSheetView::hint(m_window.get())->isVisible());
         // The sheet is the check's: typing afterwards changes nothing on it.
         QTest::keyClicks(find<QLineEdit>("Text1(0)"), "7");
         QCOMPARE(BalanceSheetView::seen(m_window.get()), seen);
@@ -340,17 +403,44 @@ private slots:
         QCOMPARE(QSettings().value("BalanceSheet/Hidden").toBool(), false);
     }
 
+    // "Why?" shows the counts of the check in the view the student chose, with the focus on it.
+    void whyShowsTheChosenView_data() {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("firstRow");
+        QTest::newRow("bars") << "Bars"
+                              << "lstBalanceBars"
+                              << "hydrogen: 4 on the left, 2 on the right, not balanced";
+        QTest::newRow("molecules") << "Molecules"
+                                   << "lstBalanceMolecules"
+                                   << "Left side: 2 H2, 1 O2; hydrogen 4, oxygen 2";
+    }
+    void whyShowsTheChosenView() {
+        QFETCH(QString, view);
+        QFETCH(QString, shown);
+        QFETCH(QString, firstRow);
+        QSettings().setValue("BalanceSheet/View", view);
+        openWindow();
+        fillLibraryWith(m_library, kWater, 1);
+        click("cmdStart");
+        answerWith({"2", "1", "", "1"});
+        click("cmdWhy");
+        auto *rows = find<QListWidget>(shown);
+        QVERIFY(rows->isVisible());
+        QCOMPARE(QApplication::focusWidget(), rows);
+        QCOMPARE(rows->item(0)->data(Qt::AccessibleTextRole).toString(), firstRow);
+    }
+
     // A teacher turns the sheet off for Self Test in the machine-wide settings, for every user: the
     // system-wide settings file, on Windows a value under HKEY_LOCAL_MACHINE.
     void teacherTurnsTheSheetOff() {
-        m_settings.setClassroomSetting("BalanceSheet/SelfTest", "false");
+        writeClassroomSettings("[BalanceSheet]\nSelfTest=false\n");
         openWindow();
         fillLibraryWith(m_library, kWater, 1);
         click("cmdStart");
         answerWith({"2", "1", "", "1"});
         QCOMPARE(m_messages.texts, QStringList{kMistake});
         QVERIFY(!why()->isVisible() && !sheet()->isVisible());
-        m_settings.setClassroomSetting("BalanceSheet/SelfTest", "true");
     }
 
     void smallLibraryRunsAShorterTest() {
@@ -374,6 +464,259 @@ private slots:
         QVERIFY(m_messages.texts.last().contains(".dat"));
         QCOMPARE(enabledButtons(), QStringLiteral("cmdStart"));
         QCOMPARE(visibleBoardControls(), 0);
+    }
+
+    // Once checked, the boxes keep what was scored: typing changes nothing until the next question.
+    void boxesRefuseTypingAfterTheCheck() {
+        fillLibraryWith(m_library, kWater, 2);
+        click("cmdStart");
+        answerWith({"2", "1", "", "1"});
+        auto *first = find<QLineEdit>("Text1(0)");
+        QTest::keyClicks(first, "7");
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key_Backspace);
+        QCOMPARE(first->text(), QStringLiteral("2"));
+        click("cmdDisplay2");
+        QTest::keyClicks(find<QLineEdit>("Text1(3)"), "5");
+        QCOMPARE(find<QLineEdit>("Text1(3)")->text(), QStringLiteral("1"));
+        click("cmdDisplay");
+        QTest::keyClicks(first, "4");
+        QCOMPARE(first->text(), QStringLiteral("4"));
+    }
+
+    // After "The test is over." (the results still on view while it shows, and emptied after) the
+    // summary shows each question as it was typed and scored, and the student's record has the
+    // test's line with the same figures.
+    void finishedTestShowsItsSummaryAndKeepsItsLine() {
+        m_window->findChild<QLineEdit *>("txtName")->setText("Ann, \"B\"");
+        QStringList shownAtTheEnd;
+        bool summaryUnderTheMessage = true;
+        m_messages.whileShown = [&](const QString &text) {
+            if (text != "The test is over.")
+                return;
+            shownAtTheEnd = results();
+            summaryUnderTheMessage = find<QDialog>("dlgSummary") != nullptr;
+        };
+        takeFiveQuestionTest();
+        QCOMPARE(shownAtTheEnd, (QStringList{"5", "3", "2", "60"}));
+        QVERIFY(!summaryUnderTheMessage);
+        QCOMPARE(results(), QStringList(4, QString()));
+        QCOMPARE(m_messages.texts.last(), QStringLiteral("The test is over."));
+
+        QDialog *summary = find<QDialog>("dlgSummary");
+        QVERIFY(summary && summary->isVisible());
+        const QStringList heading = find<QLabel>("lblSummary")->text().split('\n');
+        QCOMPARE(heading.mid(1), (QStringList{"Name: Ann, \"B\"    Computer: " + QSysInfo::machineHostName(),
+                                              "Types: Synthesis, Decomposition, Replacement, Ionic, Complex",
+                                              "Questions: 5    Correct: 3    Wrong: 2    Percent: 60"}));
+        QCOMPARE(find<QTableWidget>("tblSummary")->rowCount(), 5);
+        QCOMPARE(tableRow("tblSummary", 1).mid(2),
+                 (QStringList{"2 H2 + 2 O2 -> 2 H2O", "2 H2 + 1 O2 -> 2 H2O", "wrong", "opened"}));
+        QCOMPARE(tableRow("tblSummary", 2).mid(2),
+                 (QStringList{"2 H2 + 1 O2 -> 2 H2O", "2 H2 + 1 O2 -> 2 H2O", "right", ""}));
+        QCOMPARE(tableRow("tblSummary", 3).value(5), QString());
+        QStringList wrongKeys;
+        for (int row : {1, 3})
+            wrongKeys << tableRow("tblSummary", row)[1].left(4).trimmed();
+
+        const QList<ResultsRecord::PastTest> kept =
+            ResultsRecord::read(ResultsRecord::userFolder()).value().tests;
+        QCOMPARE(kept.size(), 1);
+        const ResultsRecord::PastTest &line = kept.first();
+        QCOMPARE(heading.first(), "Date and time: " + line.finished);
+        QCOMPARE(QDateTime::fromString(line.finished, Qt::ISODate).isValid(), true);
+        QCOMPARE(line.name, QStringLiteral("Ann, \"B\""));
+        QCOMPARE(line.computer, QSysInfo::machineHostName());
+        QCOMPARE((QList<int>{line.questions, line.correct, line.wrong, line.percent}),
+                 (QList<int>{5, 3, 2, 60}));
+        QCOMPARE(line.types, QStringLiteral("Synthesis; Decomposition; Replacement; Ionic; Complex"));
+        QCOMPARE(line.wrongKeys, wrongKeys.join("; "));
+
+        // The summary stays while the next test goes on, until the student closes it.
+        click("cmdStart");
+        QVERIFY(summary->isVisible());
+        QTest::mouseClick(find<QPushButton>("cmdCloseSummary"), Qt::LeftButton);
+        QTRY_VERIFY(!find<QDialog>("dlgSummary"));
+    }
+
+    // A test left before its end is no finished test: no summary, no line.
+    void abandonedTestLeavesNoRecord() {
+        fillLibraryWith(m_library, kWater, 5);
+        click("cmdStart");
+        answerWith({"2", "1", "", "2"});
+        click("cmdDisplay2");
+        m_window.reset();
+        openWindow();
+        QVERIFY(!QFileInfo::exists(ownRecord()));
+    }
+
+    // The summary goes to the printer, or where there is none to a PDF file the student names.
+    void summaryPrintsOrSavesAPdf_data() {
+        QTest::addColumn<bool>("printerInstalled");
+        QTest::newRow("printer") << true;
+        QTest::newRow("no printer, PDF") << false;
+    }
+    void summaryPrintsOrSavesAPdf() {
+        QFETCH(bool, printerInstalled);
+        m_printer = {};
+        m_printer.installed = printerInstalled;
+        m_printer.chosenFile = "/tmp/summary.pdf";
+        m_messages.answers = {true};
+        takeFiveQuestionTest();
+        QTest::mouseClick(find<QPushButton>("cmdPrintSummary"), Qt::LeftButton);
+        const QList<Printout> &sent = printerInstalled ? m_printer.printed : m_printer.saved;
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(m_printer.savedTo, printerInstalled ? QStringList() : QStringList{"/tmp/summary.pdf"});
+        QVERIFY(sent.first().title.startsWith("Self Test summary "));
+        QCOMPARE(sent.first().pages.first().size(), 7 + 2 * 6);
+    }
+
+    // A class's folder that cannot take the line costs the student nothing: the test ends, the
+    // summary shows, their own record has the line and one message says where it could not go.
+    void classFolderThatCannotTakeTheLine_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("a file where its parent should be") << "file";
+        QTest::newRow("full") << "full";
+    }
+    void classFolderThatCannotTakeTheLine() {
+        QFETCH(QString, fault);
+        QTemporaryDir server;
+        QString folder = server.filePath("class");
+        QByteArray before;
+        if (fault == "file") {
+            QFile file(server.filePath("share"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            folder = server.filePath("share/class");
+        } else if (fault == "full") {
+            QVERIFY(QDir().mkpath(folder));
+            before = QByteArray(40000, 'x') + "\r\n";
+            QFile file(QDir(folder).filePath(ResultsRecord::kFileName));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(before) == before.size());
+        }
+        writeClassroomSettings("[SelfTest]\nResultsFolder=" + folder.toUtf8() + "\n");
+        {
+            // Room for the student's own record, none for the class's larger one.
+            std::optional<FileSizeLimit> limit;
+            if (fault == "full")
+                limit.emplace(20000);
+            takeFiveQuestionTest();
+        }
+        QCOMPARE(m_messages.texts.size(), 7);
+        const QString told = m_messages.texts.last();
+        QVERIFY2(told.startsWith("This test could not be added to the class's record in " +
+                                 QDir::toNativeSeparators(folder)) &&
+                     told.contains("its summary is on screen"),
+                 qPrintable(told));
+        QVERIFY(find<QDialog>("dlgSummary"));
+        QCOMPARE(results(), QStringList(4, QString()));
+        QCOMPARE(ResultsRecord::read(ResultsRecord::userFolder()).value().tests.size(), 1);
+        QCOMPARE(bytesOf(QDir(folder).filePath(ResultsRecord::kFileName)), before);
+        QVERIFY(fault == "full" || !QFileInfo::exists(folder));
+    }
+
+    // Both records take the line when the class's folder is there.
+    void classFolderGetsTheLineToo() {
+        QTemporaryDir server;
+        writeClassroomSettings("[SelfTest]\nResultsFolder=" + server.path().toUtf8() + "\n");
+        takeFiveQuestionTest();
+        QCOMPARE(m_messages.texts.size(), 6);
+        const QByteArray own = bytesOf(ownRecord());
+        QVERIFY(own.startsWith("\xEF\xBB\xBF"
+                               "Date and time,"));
+        QCOMPARE(bytesOf(server.filePath(ResultsRecord::kFileName)), own);
+    }
+
+    // A teacher sets and locks the types for every user: only those are ticked and the student
+    // cannot change them; a test then draws from them alone, and says so when they hold nothing.
+    void teacherLocksTheTypes_data() {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QString>("usersOwn"); // the types in the user's own settings
+        QTest::addColumn<QString>("ticked");
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("all when nothing is set") << QByteArray() << ""
+                                                 << "SDRIC" << false;
+        QTest::newRow("set, unlocked") << QByteArray("Types=synthesis, Organic\n") << ""
+                                       << "S---C" << false;
+        QTest::newRow("set as one text, as the registry holds it")
+            << QByteArray("Types=\"Ionic, Synthesis, Lab\"\n") << ""
+            << "S--I-" << false;
+        QTest::newRow("set and locked") << QByteArray("Types=Ionic\nLockTypes=true\n") << ""
+                                        << "---I-" << true;
+        QTest::newRow("locked, the user's own file set otherwise")
+            << QByteArray("Types=Ionic\nLockTypes=true\n") << "Synthesis"
+            << "---I-" << true;
+        QTest::newRow("unlocked, the user's own file first") << QByteArray("Types=Ionic\n") << "Synthesis"
+                                                             << "S----" << false;
+    }
+    void teacherLocksTheTypes() {
+        QFETCH(QByteArray, settings);
+        QFETCH(QString, usersOwn);
+        QFETCH(QString, ticked);
+        QFETCH(bool, locked);
+        writeClassroomSettings("[SelfTest]\n" + settings);
+        if (!usersOwn.isEmpty()) {
+            QSettings own;
+            own.setValue("SelfTest/Types", usersOwn);
+            own.setValue("SelfTest/LockTypes", false);
+        }
+        openWindow();
+        QString seen;
+        for (int i = 0; i < 5; ++i) {
+            auto *box = find<QCheckBox>(QStringLiteral("chkType(%1)").arg(i));
+            seen += box->isChecked() ? "SDRIC"[i] : '-';
+            QCOMPARE(box->isEnabled(), !locked);
+        }
+        QCOMPARE(seen, ticked);
+        fillLibrary(m_library, 10); // Synthesis equations only
+        click("cmdStart");
+        if (ticked.startsWith('S')) {
+            QCOMPARE(enabledButtons(), QStringLiteral("cmdDisplay"));
+            return;
+        }
+        QCOMPARE(enabledButtons(), QStringLiteral("cmdStart"));
+        QVERIFY2(m_messages.texts.value(0).startsWith("The ticked types (Ionic) hold no equations"),
+                 qPrintable(m_messages.texts.value(0)));
+    }
+
+    void noTickedTypeCannotStart() {
+        fillLibrary(m_library, 10);
+        for (int i = 0; i < 5; ++i)
+            find<QCheckBox>(QStringLiteral("chkType(%1)").arg(i))->setChecked(false);
+        click("cmdStart");
+        QCOMPARE(enabledButtons(), QStringLiteral("cmdStart"));
+        QVERIFY(m_messages.texts.value(0).startsWith("No type of equation is ticked"));
+        find<QCheckBox>("chkType(0)")->setChecked(true);
+        click("cmdStart");
+        QCOMPARE(enabledButtons(), QStringLiteral("cmdDisplay"));
+    }
+
+    // The name typed is kept for the next time; left empty, the login name stands for it.
+    void nameIsKeptForTheNextTime() {
+        auto *name = find<QLineEdit>("txtName");
+        QCOMPARE(name->placeholderText(), LoginName());
+        name->setFocus();
+        QTest::keyClicks(name, " Sam ");
+        QTest::keyClick(name, Qt::Key_Tab);
+        openWindow();
+        QCOMPARE(find<QLineEdit>("txtName")->text(), QStringLiteral("Sam"));
+    }
+
+    // "Results" shows the student's own past tests, oldest first, and the chart their percent.
+    void resultsShowThePastTestsOfTheStudent() {
+        QVERIFY(QDir().mkpath(ResultsRecord::userFolder()));
+        for (const auto &[name, correct] : {std::pair{"Sam", 1}, {"Kim", 5}, {"Sam", 4}, {"Sam", 2}}) {
+            TestSummary test{QDateTime::currentDateTime(), name, "pc", {"Ionic"}, {}};
+            for (int q = 0; q < 5; ++q)
+                test.questions.append({"I1", "I1  x", "", "", q < correct, false});
+            QVERIFY(ResultsRecord::add(ResultsRecord::userFolder(), test, false).ok());
+        }
+        find<QLineEdit>("txtName")->setText("Sam");
+        m_window->findChild<QAction *>("mnuResults")->trigger();
+        QVERIFY(find<QDialog>("dlgResults") && find<QDialog>("dlgResults")->isVisible());
+        QCOMPARE(find<QTableWidget>("tblResults")->rowCount(), 3);
+        QCOMPARE(tableRow("tblResults", 2).mid(1, 4), (QStringList{"5", "2", "3", "40"}));
+        QCOMPARE(find<PercentChart>("chtPercent")->percents(), (QList<int>{20, 80, 40}));
     }
 
     void directionsOpenTheDirectionsPage() {

@@ -1,3 +1,4 @@
+#include "selftest/ResultsRecord.h"
 #include "tests/share/FileServer.h"
 #include "tests/support/ClassroomWriters.h"
 
@@ -56,34 +57,21 @@ private slots:
         for (auto file = library.cbegin(); file != library.cend(); ++file)
             QVERIFY(served.replaceBytes(file.key(), file.value()).ok());
 
-        QList<std::shared_ptr<QProcess>> writers;
-        for (const Writer &writer : {first, second}) {
-            auto process = std::make_shared<QProcess>();
-            process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            process->start(QStringLiteral(SHARE_WRITER),
-                           QStringList{m_server.mounted(writer.mount) + '/' + folder} + writer.arguments);
-            writers.append(process);
-        }
         QList<int> saved;
         QList<int> refused;
         QStringList told;
-        for (const auto &process : writers) {
-            const bool ended = process->waitForFinished(kLockUpMs);
-            if (!ended)
-                process->kill();
-            QVERIFY2(ended, "a writer is stuck");
-            QCOMPARE(process->exitCode(), 0);
-            for (const QString &line :
-                 QString::fromUtf8(process->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
-                const qsizetype tab = line.indexOf('\t');
-                if (tab < 0) {
-                    told.append(line); // a Start that was refused
-                    continue;
-                }
-                (tab + 1 == line.size() ? saved : refused).append(line.left(tab).toInt());
-                if (tab + 1 < line.size())
-                    told.append(line.mid(tab + 1));
+        const QStringList lines = runWriters(folder, {first, second});
+        if (QTest::currentTestFailed())
+            return;
+        for (const QString &line : lines) {
+            const qsizetype tab = line.indexOf('\t');
+            if (tab < 0) {
+                told.append(line); // a Start that was refused
+                continue;
             }
+            (tab + 1 == line.size() ? saved : refused).append(line.left(tab).toInt());
+            if (tab + 1 < line.size())
+                told.append(line.mid(tab + 1));
         }
         // A Save or a Start may only be refused because the other computer held the lock all the
         // while it waited; anything else it says is a fault.
@@ -95,7 +83,48 @@ private slots:
         ClassroomWriters::checkFolder(served, saved, refused);
     }
 
+    // Two computers finishing tests at once add every line to the class's record, each whole.
+    void twoComputersKeepResultsAtOnce() {
+        const QString folder = QStringLiteral("results");
+        QVERIFY(QDir(m_server.served()).mkdir(folder));
+        const QString count = QString::number(kSaves);
+        const QStringList told =
+            runWriters(folder, {Writer{{"results", "Ann", count}, 0}, Writer{{"results", "Bob", count}, 1}});
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(told.isEmpty(), qPrintable(told.join('\n')));
+        ClassroomWriters::checkResults(m_server.served() + '/' + folder, {"Ann", "Bob"}, kSaves);
+        QCOMPARE(QDir(m_server.served() + '/' + folder)
+                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{ResultsRecord::kFileName});
+    }
+
 private:
+    // Runs the writers side by side, each through its mount of the share's `folder`, and gives
+    // the lines they printed; a writer that is stuck or fails fails the test.
+    QStringList runWriters(const QString &folder, const QList<Writer> &writers) {
+        QList<std::shared_ptr<QProcess>> processes;
+        for (const Writer &writer : writers) {
+            auto process = std::make_shared<QProcess>();
+            process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            process->start(QStringLiteral(SHARE_WRITER),
+                           QStringList{m_server.mounted(writer.mount) + '/' + folder} + writer.arguments);
+            processes.append(process);
+        }
+        QStringList lines;
+        for (const auto &process : processes) {
+            const bool ended = process->waitForFinished(kLockUpMs);
+            if (!ended)
+                process->kill();
+            [&] {
+                QVERIFY2(ended, "a writer is stuck");
+                QCOMPARE(process->exitCode(), 0);
+            }();
+            lines += QString::fromUtf8(process->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        }
+        return lines;
+    }
+
     FileServer m_server;
 };
 

@@ -16,6 +16,10 @@ inline QLabel *verdict(const QWidget *window) {
     return window->findChild<QLabel *>(QStringLiteral("lblBalanceVerdict"));
 }
 
+inline QLabel *hint(const QWidget *window) {
+    return window->findChild<QLabel *>(QStringLiteral("lblBalanceHint"));
+}
+
 // Each row as "caption left right mark" and then the verdict line; nothing while the rows and
 // the verdict do not show.
 inline QStringList seen(const QWidget *window) {

@@ -1,10 +1,12 @@
 #include "tests/support/ClassroomWriters.h"
 
 #include "authoring/EditorSession.h"
+#include "library/CsvText.h"
 #include "library/EquationTitle.h"
 #include "library/LineReader.h"
 #include "library/ProgramState.h"
 #include "platform/RandomSource.h"
+#include "selftest/ResultsRecord.h"
 #include "selftest/SelfTestSession.h"
 #include "tests/support/RecordingMessages.h"
 
@@ -77,6 +79,40 @@ QStringList startSelfTests(const LibraryFolder &folder, int count) {
         QThread::msleep(2);
     }
     return problems;
+}
+
+QStringList keepResults(const QString &folder, const QString &name, int count) {
+    QStringList problems;
+    for (int i = 0; i < count; ++i) {
+        TestSummary test{
+            QDateTime::currentDateTime(), name, QStringLiteral("pc, \"%1\"").arg(name), {"Ionic"}, {}};
+        test.questions.append(
+            {name + QString::number(i), "I1  a, b", "1 A -> 1 B", "2 A -> 1 B", false, true});
+        test.questions.append({"S1", "S1  c", "1 C -> 1 D", "1 C -> 1 D", true, false});
+        if (const Status added = ResultsRecord::add(folder, test, false); !added.ok())
+            problems.append(added.error());
+        QThread::msleep(2);
+    }
+    return problems;
+}
+
+void checkResults(const QString &folder, const QStringList &names, int count) {
+    QFile file(QDir(folder).filePath(ResultsRecord::kFileName));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith(CsvText::kByteOrderMark + CsvText::line(ResultsRecord::header())));
+    QCOMPARE(bytes.count("\r\n"), 1 + names.size() * count);
+    const Result<ResultsRecord::PastTests> past = ResultsRecord::read(folder);
+    QVERIFY(past.ok());
+    QCOMPARE(past.value().unreadable, 0);
+    QHash<QString, int> next;
+    for (const ResultsRecord::PastTest &test : past.value().tests) {
+        QCOMPARE(test.computer, QStringLiteral("pc, \"%1\"").arg(test.name));
+        QCOMPARE(test.wrongKeys, test.name + QString::number(next[test.name]++));
+        QCOMPARE(test.percent, 50);
+    }
+    for (const QString &name : names)
+        QCOMPARE(next.value(name), count);
 }
 
 void checkFolder(const LibraryFolder &folder, const QList<int> &saved, const QList<int> &refused) {

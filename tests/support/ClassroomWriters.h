@@ -20,6 +20,13 @@ QStringList saveEquations(const LibraryFolder &folder, int firstNumber, int coun
 // Starts `count` Self Tests; what the refused ones said.
 QStringList startSelfTests(const LibraryFolder &folder, int count);
 
+// Adds `count` finished tests of `name` to the results record in `folder`, test i with one wrong
+// question whose key is "<name><i>"; what the refused ones said.
+QStringList keepResults(const QString &folder, const QString &name, int count);
+// Checks that the record in `folder` holds one header and each test of every writer exactly once,
+// whole and in the order its writer added them.
+void checkResults(const QString &folder, const QStringList &names, int count);
+
 // Checks, as a test does, that each saved equation is in the folder exactly once (record, list
 // line, inventory line, name pairs), that a refused one left nothing, that the master list (where
 // there is one) is whole, and that no lock or temporary file is left.
