@@ -24,8 +24,8 @@ public:
 
     // The program's machine-wide settings, as the teacher of a classroom sets them for every user,
     // given as the lines of the system-wide settings file ("[BalanceSheet]\nSelfTest=false\n"): that
-    // file, or on Windows the same values under HKEY_LOCAL_MACHINE\Software\<organisation>\
-    // <application>. clearMachineSettings() takes them away again.
+    // file, or on Windows the same values under the key Software\<organisation>\<application> of
+    // HKEY_LOCAL_MACHINE. clearMachineSettings() takes them away again.
     void setMachineSettings(const QByteArray &iniLines);
     void clearMachineSettings();
     // A value under HKEY_LOCAL_MACHINE: a string (REG_SZ) or a number (REG_DWORD). False where the

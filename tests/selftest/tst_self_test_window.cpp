@@ -589,6 +589,8 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             folder = server.filePath("share/class");
         } else if (fault == "full") {
+            if (!kFileSizeLimitWorks)
+                QSKIP(kNoFileSizeLimit);
             QVERIFY(QDir().mkpath(folder));
             before = QByteArray(40000, 'x') + "\r\n";
             QFile file(QDir(folder).filePath(ResultsRecord::kFileName));

@@ -18,10 +18,9 @@ public:
         QCoreApplication::setApplicationName(QStringLiteral("Quorvane"));
         m_sandbox.emplace();
     }
-    // A setting that a teacher makes for a whole classroom.
-    void setClassroomSetting(const QString &key, const QString &text) {
-        m_sandbox->setMachineSetting(key, text);
-    }
+    // The teacher's settings for every user of the computer, as the lines of the system-wide file.
+    void writeClassroomSettings(const QByteArray &iniLines) { m_sandbox->setMachineSettings(iniLines); }
+    void clearClassroomSettings() { m_sandbox->clearMachineSettings(); }
 
 private:
     std::optional<SettingsSandbox> m_sandbox;
