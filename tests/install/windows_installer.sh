@@ -13,7 +13,8 @@ menu="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Quorvane
 fail() { echo "FAIL: $*"; exit 1; }
 
 [ -f "$setup" ] || fail "no installer at $setup: build the target windows_packages first"
-"$run" "$setup" /S
+# Each step has two minutes: a dialog that nobody can answer would otherwise wait for ever.
+timeout 120 "$run" "$setup" /S || fail "the silent install did not finish"
 for file in quorvane.exe uninstall.exe Qt6Core.dll Qt6Widgets.dll libstdc++-6.dll platforms/qwindows.dll \
             styles/qwindowsvistastyle.dll imageformats/qjpeg.dll Master.txt names.txt H2O.bmp example1.jpg; do
   [ -f "$folder/$file" ] || fail "the installation lacks $file"
@@ -35,13 +36,13 @@ wait "$program" 2>/dev/null || true
 # so that it loads the installed DLLs and the installed windows platform plugin.
 cp "$practice" "$folder/"
 shot="$(mktemp --suffix=.png)"
-env -u DISPLAY QT_QPA_PLATFORM=windows "$run" "$folder/$(basename "$practice")" 'C:\Program Files\Quorvane' \
+env -u DISPLAY QT_QPA_PLATFORM=windows timeout 120 "$run" "$folder/$(basename "$practice")" 'C:\Program Files\Quorvane' \
   "Z:${shot//\//\\}" || fail "Practice did not open on the installed library"
 [ -s "$shot" ] || fail "Practice drew nothing"
 rm -f "$shot" "$folder/$(basename "$practice")"
 
 # The uninstaller copies itself elsewhere and runs from there; wait for it to finish.
-"$run" "$folder/uninstall.exe" /S
+timeout 120 "$run" "$folder/uninstall.exe" /S || fail "the silent uninstall did not start"
 for _ in $(seq 100); do
   [ -e "$folder" ] || break
   sleep 0.2
