@@ -64,7 +64,7 @@ Result<LibraryFolder::Entry> LibraryFolder::entryOf(const QString &name) const {
     if (const std::optional<FilePaths::FileStatus> status = FilePaths::plainFileStatus(path))
         return Entry{path, status};
     QFileInfo entry(path);
-    if (!entry.isSymLink() && !entry.exists()) {
+    if (!entry.isSymLink() && !FilePaths::existsAsSpelt(path)) {
         path = FilePaths::resolve(path);
         entry = QFileInfo(path);
     }

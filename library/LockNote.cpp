@@ -1,33 +1,11 @@
 #include "library/LockNote.h"
 
+#include "platform/ProcessLiveness.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QList>
 #include <QSysInfo>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#else
-#include <cerrno>
-#include <csignal>
-#include <unistd.h>
-#endif
-
-namespace {
-bool isRunning(qint64 pid) {
-#ifdef Q_OS_WIN
-    const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(pid));
-    if (!process)
-        return GetLastError() != ERROR_INVALID_PARAMETER; // no such process
-    DWORD exitCode = 0;
-    const bool running = !GetExitCodeProcess(process, &exitCode) || exitCode == STILL_ACTIVE;
-    CloseHandle(process);
-    return running;
-#else
-    return kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
-#endif
-}
-} // namespace
 
 QByteArray LockNote::ofThisProgram() {
     return QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
@@ -47,7 +25,7 @@ LockNote LockNote::parsed(const QByteArray &text) {
 }
 
 bool LockNote::holderIsGone() const {
-    return pid > 0 && computer == QSysInfo::machineHostName() && !isRunning(pid);
+    return pid > 0 && computer == QSysInfo::machineHostName() && !isProcessRunning(pid);
 }
 
 QString LockNote::holder() const {

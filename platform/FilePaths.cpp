@@ -19,6 +19,10 @@
 #include <unistd.h>
 #endif
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 struct Listing {
     qint64 modified;
@@ -111,12 +115,49 @@ QString scannedEntry(const QString &folder, const QString &name) {
 #endif
 }
 
+#ifdef Q_OS_WIN
+// The entry's name as the folder spells it, when there is one in any letter case. Windows finds a
+// name in any case and answers with the name as asked; the folder's own entry gives the spelling.
+std::optional<QString> spelledOnDisk(const QString &folder, const QString &name) {
+    if (name.contains(u'*') || name.contains(u'?')) // patterns to FindFirstFile, and no file's name
+        return std::nullopt;
+    const QString path = QDir::toNativeSeparators(folder + u'/' + name);
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileExW(reinterpret_cast<const wchar_t *>(path.utf16()), FindExInfoBasic,
+                                           &found, FindExSearchNameMatch, nullptr, 0);
+    if (search == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    FindClose(search);
+    return QString::fromWCharArray(found.cFileName);
+}
+#endif
+
 QString matchEntry(const QString &folder, const QString &name) {
+#ifdef Q_OS_WIN
+    if (const std::optional<QString> spelled = spelledOnDisk(folder, name))
+        return *spelled;
+#else
     if (QFileInfo::exists(folder + u'/' + name))
         return name;
+#endif
     if (const std::optional<QString> entry = keptEntry(folder, name))
         return *entry;
     return scannedEntry(folder, name);
+}
+// The start of a path (separators as '/') that names no entry of a folder, kept as written: "/" of
+// an absolute path, and on Windows a drive ("C:/", or "C:" before a path on that drive's current
+// folder) or a file server's share ("//server/share/").
+QString rootOf(const QString &unified) {
+#ifdef Q_OS_WIN
+    if (unified.startsWith(QStringLiteral("//"))) {
+        const qsizetype server = unified.indexOf(u'/', 2);
+        const qsizetype share = server < 0 ? -1 : unified.indexOf(u'/', server + 1);
+        return share < 0 ? unified : unified.left(share + 1);
+    }
+    if (unified.size() >= 2 && unified[1] == u':' && unified[0].isLetter())
+        return unified.left(unified.size() > 2 && unified[2] == u'/' ? 3 : 2);
+#endif
+    return unified.startsWith(u'/') ? QStringLiteral("/") : QString();
 }
 } // namespace
 
@@ -125,11 +166,15 @@ namespace FilePaths {
 QString resolve(const QString &path) {
     QString unified = path;
     unified.replace(u'\\', u'/');
-    const bool absolute = unified.startsWith(u'/');
-    const QStringList parts = unified.split(u'/', Qt::SkipEmptyParts);
+    QString result = rootOf(unified);
+    const QStringList parts = unified.mid(result.size()).split(u'/', Qt::SkipEmptyParts);
+#ifdef Q_OS_WIN
+    // Windows finds a path in any letter case, so that it exists says nothing of its spelling.
+    const bool asWritten = false;
+#else
     // A path that exists as written is spelt as its entries are, part by part.
     const bool asWritten = QFileInfo::exists(unified);
-    QString result = absolute ? QStringLiteral("/") : QString();
+#endif
     for (const QString &part : parts) {
         const QString folder = result.isEmpty() ? QStringLiteral(".") : result;
         const bool keep = asWritten || part == u'.' || part == QStringLiteral("..");
@@ -139,6 +184,15 @@ QString resolve(const QString &path) {
         result += entry;
     }
     return result;
+}
+
+bool existsAsSpelt(const QString &path) {
+#ifdef Q_OS_WIN
+    const QFileInfo entry(path);
+    return spelledOnDisk(entry.path(), entry.fileName()) == entry.fileName();
+#else
+    return QFileInfo::exists(path);
+#endif
 }
 
 QHash<QString, QString> entriesByFoldedName(const QString &folder) {

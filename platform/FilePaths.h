@@ -13,6 +13,9 @@
 // read reach one file on every file system. A part that does not exist yet keeps its spelling.
 namespace FilePaths {
 QString resolve(const QString &path);
+// Whether the path's last entry exists spelt exactly as written. Windows finds a name in any
+// letter case; there the folder's own spelling must match as well.
+bool existsAsSpelt(const QString &path);
 
 // The entries of `folder` by their case-folded names (QString::toCaseFolded); where several differ
 // only in letter case, the first in the folder's own order.

@@ -8,6 +8,7 @@
 // render_practice_screenshot <application-folder> <output.png> [balance-sheet | hint-... [<view>]]
 #include "app/Application.h"
 #include "platform/ProgramInfo.h"
+#include "platform/SettingsSandbox.h"
 #include "widgets/Twips.h"
 
 #include <QApplication>
@@ -16,7 +17,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTextStream>
 
 namespace {
@@ -66,9 +66,7 @@ int main(int argc, char *argv[]) {
     }
     const Scene &scene = scenes()[sceneName];
     // The windows show as they do at a first start, whatever this user's settings say.
-    QTemporaryDir noSettings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, noSettings.path());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, noSettings.path());
+    const SettingsSandbox noSettings;
 
     QSettings().setValue(QStringLiteral("BalanceSheet/View"), view);
     Application program({QString::fromLocal8Bit(argv[1]), {}});

@@ -199,12 +199,12 @@ private slots:
     }
 
     void teacherSetsTheLanguage() {
-        QSettings(m_settings.systemFile(), QSettings::NativeFormat).setValue("Language", "es");
+        m_settings.writeClassroomSettings("[General]\nLanguage=es\n");
         const LanguageSwitch languages(QStringLiteral(":/translations"));
         QCOMPARE(languages.startingLanguage(QLocale("de_DE")), QStringLiteral("es"));
         LanguageSettings().setChosen("fr");
         QCOMPARE(languages.startingLanguage(QLocale("de_DE")), QStringLiteral("fr"));
-        QSettings(m_settings.systemFile(), QSettings::NativeFormat).remove("Language");
+        m_settings.clearClassroomSettings();
     }
 
     // The menu's choice is shown at once in the open windows, the problem on the board included,
@@ -243,9 +243,8 @@ private slots:
         QCOMPARE(list->currentText(), QStringLiteral("S2  Natrium + chlorine ------> Natriumchlorid"));
         QCOMPARE(text("lblBalanceVerdict"),
                  QStringLiteral("Nicht ausgeglichen: Chlor ist auf beiden Seiten verschieden."));
-        // The choice is in the user's settings file, where the next start reads it.
-        QCOMPARE(QSettings(m_settings.userFile(), QSettings::NativeFormat).value("Language").toString(),
-                 QStringLiteral("de"));
+        // The choice is in the user's settings, where the next start reads it.
+        QCOMPARE(QSettings().value("Language").toString(), QStringLiteral("de"));
         QCOMPARE(LanguageSwitch(QStringLiteral(":/translations")).startingLanguage(QLocale("en_US")),
                  QStringLiteral("de"));
 

@@ -451,6 +451,8 @@ private slots:
     // A save first notes what its files hold, so a full disk stops it before any of them changes.
     // (A failure at each later file is a row of the fault table in tests/faults.)
     void fullDiskStopsSaveBeforeItsFirstFile() {
+        if (!kFileSizeLimitWorks)
+            QSKIP(kNoFileSizeLimit);
         const QMap<QString, QByteArray> before = contents(*m_library);
         {
             const FileSizeLimit full(256);

@@ -116,6 +116,11 @@ private slots:
         QTest::newRow("replaced") << FailingOpen::Then::Stays << QByteArray("old\r\n");
     }
     void noteThatVanishesOrIsReplacedWhileOpened() {
+#ifdef Q_OS_WIN
+        QSKIP(
+            "fails open() by standing in for the C library's symbol, as only the Linux dynamic linker lets a "
+            "test do");
+#else
         QFETCH(FailingOpen::Then, then);
         QFETCH(QByteArray, names);
         LibraryFixture library({{"names.txt", "now\r\n"}});
@@ -125,6 +130,7 @@ private slots:
         QVERIFY2(rolled.ok(), qPrintable(rolled.error()));
         QCOMPARE(library.read("names.txt"), names);
         QVERIFY(!QFileInfo::exists(library.path("Quorvane.undo")));
+#endif
     }
 };
 

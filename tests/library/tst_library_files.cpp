@@ -1,14 +1,16 @@
 #include "library/LibraryFolder.h"
 #include "platform/FilePaths.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/FolderTime.h"
 #include "tests/support/LibraryFixture.h"
+#include "tests/support/SymbolicLink.h"
 
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
-#include <chrono>
-#include <filesystem>
 #include <functional>
 
 namespace {
@@ -37,6 +39,26 @@ private slots:
         const QString expected = library.path("names.txt");
         QCOMPARE(FilePaths::resolve(library.folder().dir() + "\\NAMES.txt"), expected);
         QCOMPARE(FilePaths::resolve(library.folder().dir() + "/Names.TXT"), expected);
+        // The whole path as Windows writes it, with its drive letter there.
+        QCOMPARE(FilePaths::resolve(QDir::toNativeSeparators(library.folder().dir()) + "\\Names.TXT"),
+                 expected);
+#ifdef Q_OS_WIN
+        // A file server's share begins the path and is no folder entry to match.
+        QCOMPARE(FilePaths::resolve("\\\\server\\share\\Lib\\Master.txt"),
+                 QStringLiteral("//server/share/Lib/Master.txt"));
+#endif
+    }
+
+    // A library in a folder whose path holds blanks and letters beyond ASCII, as a school's
+    // "Chemie Schüler" folder does: its files are written, found in any letter case and read.
+    void folderWithBlanksAndAccentsServes() {
+        QTemporaryDir root;
+        const QString dir = root.filePath(QStringLiteral("Chemie Schüler/Bibliothèque Ω"));
+        QVERIFY(QDir().mkpath(dir));
+        const LibraryFolder folder(dir);
+        QVERIFY(folder.writeLines("Master.txt", {"S1  a"}).ok());
+        QCOMPARE(folder.readText("MASTER.TXT").value(), QStringLiteral("S1  a\r\n"));
+        QCOMPARE(FilePaths::resolve(QDir::toNativeSeparators(dir) + "\\master.txt"), dir + "/Master.txt");
     }
 
     // A name is matched alike whether the folder was just changed (it is read through) or has been
@@ -70,9 +92,8 @@ private slots:
         QFETCH(QString, found);
         LibraryFixture library({{entry, "x"}});
         const bool quiet = QByteArray(QTest::currentDataTag()).startsWith("quiet");
-        const auto age = std::chrono::seconds(quiet ? 3600 : 0);
-        std::filesystem::last_write_time(library.folder().dir().toStdString(),
-                                         std::filesystem::file_time_type::clock::now() - age);
+        const qint64 ageMs = quiet ? 3600000 : 0;
+        QVERIFY(setModificationTime(library.folder().dir(), QDateTime::currentMSecsSinceEpoch() - ageMs));
         QCOMPARE(FilePaths::resolve(library.folder().dir() + u'/' + asked),
                  library.folder().dir() + u'/' + found);
     }
@@ -95,16 +116,15 @@ private slots:
         QFETCH(bool, wholeSeconds);
         QFETCH(bool, keepFolderTime);
         LibraryFixture library({{"names.txt", "x"}});
-        const std::filesystem::path folder = library.folder().dir().toStdString();
-        auto folderTime =
-            std::filesystem::file_time_type::clock::now() - std::chrono::milliseconds(folderAgeMs);
+        const QString folder = library.folder().dir();
+        qint64 folderTime = QDateTime::currentMSecsSinceEpoch() - folderAgeMs;
         if (wholeSeconds)
-            folderTime = std::chrono::floor<std::chrono::seconds>(folderTime);
+            folderTime -= folderTime % 1000;
         const auto change = [&](const std::function<void()> &step) {
-            std::filesystem::last_write_time(folder, folderTime);
+            QVERIFY(setModificationTime(folder, folderTime));
             step();
             if (keepFolderTime)
-                std::filesystem::last_write_time(folder, folderTime);
+                QVERIFY(setModificationTime(folder, folderTime));
         };
         const QString asked = library.folder().dir() + "/Water.BMP";
         change([] {});
@@ -112,6 +132,9 @@ private slots:
         change([&] { QVERIFY(QFile(library.path("water.bmp")).open(QIODevice::WriteOnly)); });
         QCOMPARE(FilePaths::resolve(asked), library.path("water.bmp"));
         change([&] { QVERIFY(QFile::rename(library.path("water.bmp"), library.path("WATER.bmp"))); });
+        if (!QDir(folder).entryList().contains("WATER.bmp"))
+            QSKIP(
+                "this file system kept the old spelling through a rename in letter case only (Wine 8 does)");
         QCOMPARE(FilePaths::resolve(asked), library.path("WATER.bmp"));
         change([&] { QVERIFY(QFile::remove(library.path("WATER.bmp"))); });
         QCOMPARE(FilePaths::resolve(asked), asked);
@@ -188,17 +211,28 @@ private slots:
         case Entry::Nothing:
             break;
         case Entry::LinkOut:
-            QVERIFY(QFile::link(secret, entryPath));
+            if (!makeSymbolicLink(secret, entryPath))
+                QSKIP(kNoSymbolicLinks);
             break;
         case Entry::LinkToZeroDevice:
-            QVERIFY(QFile::link("/dev/zero", entryPath));
+#ifdef Q_OS_UNIX
+            if (!makeSymbolicLink("/dev/zero", entryPath))
+                QSKIP(kNoSymbolicLinks);
             break;
+#else
+            QSKIP("/dev/zero is Linux's");
+#endif
         case Entry::DanglingLinkOut:
-            QVERIFY(QFile::link(unborn, entryPath));
+            if (!makeSymbolicLink(unborn, entryPath))
+                QSKIP(kNoSymbolicLinks);
             break;
         case Entry::Fifo:
+#ifdef Q_OS_UNIX
             QCOMPARE(mkfifo(QFile::encodeName(entryPath).constData(), 0600), 0);
             break;
+#else
+            QSKIP("a named pipe in a folder is Linux's; Windows keeps its pipes outside the file system");
+#endif
         case Entry::Oversized: {
             QFile sparse(entryPath);
             QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(LibraryFolder::kLargestTextFile + 1));
@@ -236,7 +270,8 @@ private slots:
     // A link to another file of the folder is followed: a rewrite replaces that file and keeps the link.
     void linkInsideTheFolderReachesItsFile() {
         LibraryFixture library({{"master-copy.txt", "S1  a\r\n"}});
-        QVERIFY(QFile::link(library.path("master-copy.txt"), library.path("Master.txt")));
+        if (!makeSymbolicLink(library.path("master-copy.txt"), library.path("Master.txt")))
+            QSKIP(kNoSymbolicLinks);
         QCOMPARE(library.folder().readText("Master.txt").value(), QStringLiteral("S1  a\r\n"));
         QVERIFY(library.folder().writeLines("Master.txt", {"S2  b"}).ok());
         QVERIFY(QFileInfo(library.path("Master.txt")).isSymLink());
@@ -273,6 +308,8 @@ private slots:
 
     // A disk that fills during a rewrite must leave the old file whole.
     void interruptedRewriteKeepsOldFile() {
+        if (!kFileSizeLimitWorks)
+            QSKIP(kNoFileSizeLimit);
         LibraryFixture library({{"Master.txt", "old line\r\n"}});
         const Status status = [&] {
             const FileSizeLimit full(4096);

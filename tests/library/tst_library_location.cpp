@@ -1,4 +1,5 @@
 #include "library/LibraryLocation.h"
+#include "tests/support/SymbolicLink.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,8 +89,11 @@ private slots:
     void laterStartKeepsTheEditedCopy() {
         QCOMPARE(chooseRefusingWrites().folder, m_user);
         writeFile(m_user + QStringLiteral("/Master.txt"), "S1  Edited\r\n");
-        QVERIFY(QFile::remove(m_shipped + QStringLiteral("/Master.txt")));
-        writeFile(m_shipped + QStringLiteral("/Master.txt"), "S1  Newer\r\n");
+        // A newer version replaces the shipped file (Windows deletes no read-only file).
+        const QString shippedMaster = m_shipped + QStringLiteral("/Master.txt");
+        QVERIFY(QFile::setPermissions(shippedMaster, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QVERIFY(QFile::remove(shippedMaster));
+        writeFile(shippedMaster, "S1  Newer\r\n");
 
         const LibraryLocation::Choice choice = chooseRefusingWrites();
         QCOMPARE(choice.folder, m_user);
@@ -163,7 +167,8 @@ private slots:
         writeFile(outside + QStringLiteral("/letter.txt"), "keep me");
         const QString linkPath = m_user + link;
         QDir().mkpath(QFileInfo(linkPath).path());
-        QVERIFY(QFile::link(dangling ? outside + QStringLiteral("/gone") : outside, linkPath));
+        if (!makeSymbolicLink(dangling ? outside + QStringLiteral("/gone") : outside, linkPath))
+            QSKIP(kNoSymbolicLinks);
 
         const LibraryLocation::Choice choice = chooseRefusingWrites();
         QCOMPARE(choice.folder, m_shipped);

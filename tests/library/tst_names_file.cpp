@@ -1,6 +1,7 @@
 #include "library/Cp1252.h"
 #include "library/NamesFileOperations.h"
 #include "tests/support/LibraryFixture.h"
+#include "tests/support/SymbolicLink.h"
 
 #include <QDir>
 #include <QtTest>
@@ -161,9 +162,12 @@ private slots:
         QTemporaryDir elsewhere;
         QFile outsidePicture(elsewhere.filePath("Far.bmp"));
         QVERIFY(outsidePicture.open(QIODevice::WriteOnly));
-        QVERIFY(QFile::link(library.path("NaCl.bmp"), library.path("Near.bmp")));
-        QVERIFY(QFile::link(outsidePicture.fileName(), library.path("Far.bmp")));
-        QVERIFY(QFile::link(library.path("Gone.txt"), library.path("Gone.bmp")));
+        if (!makeSymbolicLink(library.path("NaCl.bmp"), library.path("Near.bmp")))
+            QSKIP(kNoSymbolicLinks);
+        if (!makeSymbolicLink(outsidePicture.fileName(), library.path("Far.bmp")))
+            QSKIP(kNoSymbolicLinks);
+        if (!makeSymbolicLink(library.path("Gone.txt"), library.path("Gone.bmp")))
+            QSKIP(kNoSymbolicLinks);
         const EncodedNamePairs missing = PairsWithoutPicture(
             library.folder(),
             pairs(QStringLiteral(
@@ -181,7 +185,10 @@ private slots:
         const QString dir = library.folder().dir();
         const qsizetype last = dir.lastIndexOf(u'/') + 1;
         const QString otherCase = dir.left(last) + dir.mid(last).toUpper();
-        QVERIFY(otherCase != dir && !QFileInfo::exists(otherCase));
+        QVERIFY(otherCase != dir);
+#ifndef Q_OS_WIN
+        QVERIFY(!QFileInfo::exists(otherCase)); // Windows finds the folder in any letter case
+#endif
         QCOMPARE(shorthand(PairsWithoutPicture(LibraryFolder(otherCase), pairs("NaCl=salt;CO2=gas"))),
                  QStringLiteral("CO2=gas"));
     }

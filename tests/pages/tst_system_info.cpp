@@ -2,6 +2,7 @@
 #include "platform/DetachedProgramStarter.h"
 #include "platform/FixedRegistry.h"
 #include "platform/ProgramStarter.h"
+#include "platform/SettingsSandbox.h"
 #include "tests/support/LibraryFixture.h"
 #include "tests/support/RecordingMessages.h"
 
@@ -133,11 +134,32 @@ private slots:
 #endif
     }
 
-#ifndef Q_OS_WIN
-    void withoutAWindowsRegistryNothingIsFound() {
-        QCOMPARE(systemRegistry()->readMachineValue(kProgramKey, "PATH"), std::nullopt);
+    // The system's own registry, in a sandbox of the test's: on Windows the program that
+    // HKEY_LOCAL_MACHINE names is started; where the value is missing or not text, or the system has
+    // no registry, the message says plainly that System Information is unavailable.
+    void systemRegistryNamesTheProgram_data() {
+        QTest::addColumn<QVariant>("value"); // nothing when no value is set
+        QTest::newRow("the program named") << QVariant(QStringLiteral("C:\\Tools\\msinfo32.exe"));
+        QTest::newRow("a number, not a name") << QVariant(7);
+        QTest::newRow("no value") << QVariant();
     }
-#endif
+
+    void systemRegistryNamesTheProgram() {
+        QFETCH(QVariant, value);
+        SettingsSandbox sandbox;
+        const bool registered =
+            value.isValid() && sandbox.setMachineRegistryValue(kProgramKey, "PATH", value);
+        const bool named = registered && value.typeId() == QMetaType::QString;
+        const std::unique_ptr<Registry> registry = systemRegistry();
+        QCOMPARE(registry->readMachineValue(kProgramKey, "PATH"),
+                 registered ? std::optional<QString>(named ? value.toString() : QString()) : std::nullopt);
+
+        RecordingStarter starter;
+        RecordingMessages messages;
+        SystemInfoLauncher(*registry, &SystemInfoLauncher::fileExists, starter, messages).run();
+        QCOMPARE(starter.started, named ? QStringList{value.toString()} : QStringList{});
+        QCOMPARE(messages.texts, named ? QStringList{} : QStringList{kUnavailable});
+    }
 };
 
 QTEST_GUILESS_MAIN(SystemInfoTest)

@@ -1,18 +1,14 @@
 #include "platform/QtPrinter.h"
+#include "tests/printing/PdfText.h"
 #include "utilities/PrintLayout.h"
 #include "widgets/Twips.h"
 
 #include <QtTest>
 
 namespace {
-// Runs one of poppler's tools and gives what it printed.
-QString poppler(const QString &tool, const QStringList &arguments) {
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished() || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return QStringLiteral("%1 failed: %2 %3")
-            .arg(tool, process.errorString(), process.readAllStandardError());
-    return QString::fromUtf8(process.readAllStandardOutput());
+PdfText readBack(const QString &path) {
+    QFile file(path);
+    return PdfText(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
 }
 
 Printout elevenEquations() {
@@ -43,11 +39,9 @@ private slots:
         QtPrinter printer;
         const Status saved = printer.printToPdf(elevenEquations(), path);
         QVERIFY2(saved.ok(), qPrintable(saved.error()));
-        const QString info = poppler("pdfinfo", {path});
-        QVERIFY2(
-            QRegularExpression("^Pages: +2$", QRegularExpression::MultilineOption).match(info).hasMatch(),
-            qPrintable(info));
-        const QString second = poppler("pdftotext", {"-layout", "-f", "2", "-l", "2", path, "-"});
+        const PdfText pdf = readBack(path);
+        QCOMPARE(pdf.pages().size(), 2);
+        const QString second = pdf.page(2);
         QVERIFY2(second.contains(QRegularExpression("Chemical Equation List\\s+Page\\s+2\\s+05-04-2024")),
                  qPrintable(second));
         QVERIFY2(second.contains("S11 hydrogen + oxygen ------> water"), qPrintable(second));
@@ -60,7 +54,7 @@ private slots:
         const Status saved = QtPrinter().printToPdf(
             PrintLayout::namesList({"X", QString(100, u'n') + "END"}, QDate(2024, 5, 4)), path);
         QVERIFY2(saved.ok(), qPrintable(saved.error()));
-        const QString text = poppler("pdftotext", {"-layout", path, "-"});
+        const QString text = readBack(path).all();
         QVERIFY2(text.contains("nEND"), qPrintable(text));
     }
 

@@ -136,6 +136,7 @@ private slots:
             QVERIFY(!QFileInfo::exists(folder));
             return;
         }
+#ifdef Q_OS_UNIX
         QVERIFY(QDir().mkpath(folder));
         const QString path = QDir(folder).filePath(ResultsRecord::kFileName);
         QByteArray before = CsvText::kByteOrderMark + CsvText::line(ResultsRecord::header());
@@ -152,6 +153,9 @@ private slots:
         QCOMPARE(fileBytes(path), before);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList{ResultsRecord::kFileName});
+#else
+        QSKIP(kNoFileSizeLimit);
+#endif
     }
 
     // The printed summary: the heading, then two lines a question, whose columns line up with

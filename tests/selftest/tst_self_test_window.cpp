@@ -162,11 +162,7 @@ class SelfTestWindowTest : public QObject {
     }
 
     // The teacher's settings for every user of the computer.
-    void writeClassroomSettings(const QByteArray &lines) {
-        QFile classroom(m_settings.systemFile());
-        QVERIFY(QDir().mkpath(QFileInfo(classroom).path()) && classroom.open(QIODevice::WriteOnly));
-        classroom.write(lines);
-    }
+    void writeClassroomSettings(const QByteArray &lines) { m_settings.writeClassroomSettings(lines); }
     static QString ownRecord() {
         return QDir(ResultsRecord::userFolder()).filePath(ResultsRecord::kFileName);
     }
@@ -210,7 +206,7 @@ private slots:
         m_messages.answers.clear();
         m_messages.whileShown = nullptr;
         QSettings().clear();
-        QFile::remove(m_settings.systemFile());
+        m_settings.clearClassroomSettings();
         QFile::remove(ownRecord());
         openWindow();
         m_pressKey = Qt::Key_unknown;
@@ -435,19 +431,16 @@ private slots:
         QCOMPARE(rows->item(0)->data(Qt::AccessibleTextRole).toString(), firstRow);
     }
 
-    // A teacher turns the sheet off for Self Test in the system-wide settings file, for every user.
+    // A teacher turns the sheet off for Self Test in the machine-wide settings, for every user: the
+    // system-wide settings file, on Windows a value under HKEY_LOCAL_MACHINE.
     void teacherTurnsTheSheetOff() {
-        QFile classroom(m_settings.systemFile());
-        QVERIFY(QDir().mkpath(QFileInfo(classroom).path()) && classroom.open(QIODevice::WriteOnly));
-        classroom.write("[BalanceSheet]\nSelfTest=false\n");
-        classroom.close();
+        writeClassroomSettings("[BalanceSheet]\nSelfTest=false\n");
         openWindow();
         fillLibraryWith(m_library, kWater, 1);
         click("cmdStart");
         answerWith({"2", "1", "", "1"});
         QCOMPARE(m_messages.texts, QStringList{kMistake});
         QVERIFY(!why()->isVisible() && !sheet()->isVisible());
-        QVERIFY(classroom.remove());
     }
 
     void smallLibraryRunsAShorterTest() {
@@ -596,6 +589,8 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             folder = server.filePath("share/class");
         } else if (fault == "full") {
+            if (!kFileSizeLimitWorks)
+                QSKIP(kNoFileSizeLimit);
             QVERIFY(QDir().mkpath(folder));
             before = QByteArray(40000, 'x') + "\r\n";
             QFile file(QDir(folder).filePath(ResultsRecord::kFileName));

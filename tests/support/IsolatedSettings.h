@@ -1,12 +1,14 @@
 #pragma once
 
-#include <QCoreApplication>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
+#include "platform/SettingsSandbox.h"
 
-// The program's settings, user and system-wide, in files of temporary folders only, so that a
-// test never reads or changes the settings of whoever runs it.
+#include <QCoreApplication>
+#include <QStandardPaths>
+
+#include <optional>
+
+// The program's settings, user and machine-wide, in a sandbox of the test's own, so that a test
+// never reads or changes the settings of whoever runs it or of the computer.
 class IsolatedSettings {
 public:
     // Call before the first QSettings is made.
@@ -14,16 +16,12 @@ public:
         QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setOrganizationName(QStringLiteral("Quorvane Learning"));
         QCoreApplication::setApplicationName(QStringLiteral("Quorvane"));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_user.path());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, m_system.path());
+        m_sandbox.emplace();
     }
-    // The user's own file.
-    QString userFile() const { return m_user.filePath(QStringLiteral("Quorvane Learning/Quorvane.conf")); }
-    // The system-wide file that a teacher writes for a whole classroom.
-    QString systemFile() const {
-        return m_system.filePath(QStringLiteral("Quorvane Learning/Quorvane.conf"));
-    }
+    // The teacher's settings for every user of the computer, as the lines of the system-wide file.
+    void writeClassroomSettings(const QByteArray &iniLines) { m_sandbox->setMachineSettings(iniLines); }
+    void clearClassroomSettings() { m_sandbox->clearMachineSettings(); }
 
 private:
-    QTemporaryDir m_user, m_system;
+    std::optional<SettingsSandbox> m_sandbox;
 };

@@ -94,6 +94,9 @@ private slots:
         QVERIFY(!QFileInfo::exists(expected));
         QVERIFY(FixedDataFolder(expected).create().ok());
         QVERIFY(QFileInfo(expected).isDir());
+#else
+        // On Windows one fixed folder for every user; the test makes nothing there.
+        QCOMPARE(QDir::toNativeSeparators(FixedDataFolder::standardPath()), QStringLiteral("c:\\mirelo"));
 #endif
     }
 
