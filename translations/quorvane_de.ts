@@ -19,7 +19,7 @@ Telefon %4</translation>
     </message>
     <message>
         <source>This program is licensed to its owner only and may not be copied or distributed without the written permission of %1.</source>
-        <translation>Dieses Programm ist nur für seinen Besitzer lizenziert und darf ohne schriftliche Erlaubnis von %1 weder kopiert noch weitergegeben werden.</translation>
+        <translation>Nur für den Besitzer lizenziert; Kopieren oder Weitergeben nur mit schriftlicher Erlaubnis von %1.</translation>
     </message>
     <message>
         <source>OK</source>

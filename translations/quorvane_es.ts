@@ -2231,7 +2231,7 @@ Do you want to save the printout as a PDF file instead?</source>
     </message>
     <message>
         <source>File Name</source>
-        <translation>Nombre de archivo</translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>View File 1 Item</source>

@@ -574,7 +574,7 @@ Enregistrer remplace cette équation. La remplacer ?</translation>
     <name>EditorWindow</name>
     <message>
         <source>Make Files</source>
-        <translation>Créer les fichiers</translation>
+        <translation>Création</translation>
     </message>
     <message>
         <source>File In Use:</source>

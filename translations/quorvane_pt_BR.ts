@@ -19,7 +19,7 @@ Telefone %4</translation>
     </message>
     <message>
         <source>This program is licensed to its owner only and may not be copied or distributed without the written permission of %1.</source>
-        <translation>Este programa é licenciado apenas ao seu proprietário e não pode ser copiado nem distribuído sem a permissão por escrito de %1.</translation>
+        <translation>Licenciado só para o proprietário; cópia ou distribuição só com permissão por escrito de %1.</translation>
     </message>
     <message>
         <source>OK</source>
