@@ -19,7 +19,7 @@ Teléfono %4</translation>
     </message>
     <message>
         <source>This program is licensed to its owner only and may not be copied or distributed without the written permission of %1.</source>
-        <translation>Este programa tiene licencia solo para su propietario y no puede copiarse ni distribuirse sin el permiso escrito de %1.</translation>
+        <translation>Licencia solo para su propietario; copia o distribución solo con permiso escrito de %1.</translation>
     </message>
     <message>
         <source>OK</source>

@@ -19,7 +19,7 @@ Téléphone %4</translation>
     </message>
     <message>
         <source>This program is licensed to its owner only and may not be copied or distributed without the written permission of %1.</source>
-        <translation>Ce programme est concédé sous licence à son seul propriétaire ; il ne peut être copié ni diffusé sans l’autorisation écrite de %1.</translation>
+        <translation>Licence réservée à son propriétaire ; copie ou diffusion interdite sans l’accord écrit de %1.</translation>
     </message>
     <message>
         <source>OK</source>

@@ -33,7 +33,7 @@ const QStringList kTightControls{"Form2 Label5",           "Form2 cmdBlank2",   
                                  "Form6 Label1",           "Form7 Label1(0)",      "Form7 Label1(1)",
                                  "Form7 Label1(6)",        "frmWelcome Label5",    "frmhelp Label4",
                                  "frmDirections Label2",   "frmDirections Label5", "frmAbout cmdSysInfo",
-                                 "frmAbout lblDisclaimer", "Form4 AnswerHeading"};
+                                 "frmAbout lblDisclaimer", "Form4 AnswerHeading",  "Form7 Fig5"};
 
 // Where a control's text must fit, and whether it may break between words onto further lines.
 struct TextRoom {
