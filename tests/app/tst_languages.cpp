@@ -28,12 +28,12 @@ const QStringList kWindows{"frmWelcome",    "frmhelp", "Form7", "Form3", "Form4"
 // Controls whose English text leaves less than a third of their room free, so that no text a
 // third longer fits: their translations are kept short, and the pseudo-language measures every
 // other control.
-const QStringList kTightControls{"Form2 Label5",           "Form2 cmdBlank2",      "Form3 Label2",
-                                 "Form3 Label6",           "Form4 Label2",         "Form4 Label7(0)",
-                                 "Form6 Label1",           "Form7 Label1(0)",      "Form7 Label1(1)",
-                                 "Form7 Label1(6)",        "frmWelcome Label5",    "frmhelp Label4",
-                                 "frmDirections Label2",   "frmDirections Label5", "frmAbout cmdSysInfo",
-                                 "frmAbout lblDisclaimer", "Form4 AnswerHeading",  "Form7 Fig5"};
+const QStringList kTightControls{
+    "Form2 Label5",         "Form2 cmdBlank2",      "Form3 Label2",        "Form3 Label6",
+    "Form4 Label2",         "Form4 Label7(0)",      "Form6 Label1",        "Form7 Label1(0)",
+    "Form7 Label1(1)",      "Form7 Label1(6)",      "frmWelcome Label5",   "frmhelp Label4",
+    "frmDirections Label2", "frmDirections Label5", "frmAbout cmdSysInfo", "frmAbout lblDisclaimer",
+    "Form4 AnswerHeading",  "Form7 Fig5",           "Form7 cmdFig6"};
 
 // Where a control's text must fit, and whether it may break between words onto further lines.
 struct TextRoom {
