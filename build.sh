@@ -8,7 +8,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev fonts-liberation fonts-dejavu-core
+packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-l10n-tools qt6-tools-dev
+          qt6-translations-l10n libgl-dev fonts-liberation fonts-dejavu-core
           desktop-file-utils appstream dpkg-dev file samba smbnetfs fuse3 spin faketime
           g++-mingw-w64-x86-64-posix ninja-build xz-utils wine wine64 nsis)
 missing=()

@@ -1,12 +1,15 @@
 #include "app/MainWindow.h"
 
 #include "app/ChildFrame.h"
+#include "app/LanguageSwitch.h"
 #include "platform/ProgramInfo.h"
 #include "widgets/ChildWindow.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
 
@@ -23,17 +26,18 @@ MainWindow::MainWindow(ProgramState &state, const LibraryFolder &folder, Message
     m_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     setCentralWidget(m_area);
 
-    addMainMenu(QStringLiteral("mnuHelp"), tr("Help"), QStringLiteral("frmhelp"));
-    addMainMenu(QStringLiteral("mnuSample"), tr("Sample Problem"), QStringLiteral("Form7"));
-    addMainMenu(QStringLiteral("mnuPractice"), tr("Practice"), QStringLiteral("Form3"));
-    addMainMenu(QStringLiteral("mnuTest"), tr("Self Test"), QStringLiteral("Form4"));
-    addMainMenu(QStringLiteral("mnuRes"), tr("Resources"), QStringLiteral("Form6"));
-    addMainMenu(QStringLiteral("mnuabout"), tr("About"), QStringLiteral("frmAbout"));
-    QAction *make = addMainMenu(QStringLiteral("mnuMake"), tr("Make CHEM Files"), QStringLiteral("Form2"));
-    connect(addMainMenu(QStringLiteral("mnuExit"), tr("Exit"), QString()), &QAction::triggered, this,
+    addMainMenu(QStringLiteral("mnuHelp"), QT_TR_NOOP("Help"), QStringLiteral("frmhelp"));
+    addMainMenu(QStringLiteral("mnuSample"), QT_TR_NOOP("Sample Problem"), QStringLiteral("Form7"));
+    addMainMenu(QStringLiteral("mnuPractice"), QT_TR_NOOP("Practice"), QStringLiteral("Form3"));
+    addMainMenu(QStringLiteral("mnuTest"), QT_TR_NOOP("Self Test"), QStringLiteral("Form4"));
+    addMainMenu(QStringLiteral("mnuRes"), QT_TR_NOOP("Resources"), QStringLiteral("Form6"));
+    addMainMenu(QStringLiteral("mnuabout"), QT_TR_NOOP("About"), QStringLiteral("frmAbout"));
+    QAction *make =
+        addMainMenu(QStringLiteral("mnuMake"), QT_TR_NOOP("Make CHEM Files"), QStringLiteral("Form2"));
+    connect(addMainMenu(QStringLiteral("mnuExit"), QT_TR_NOOP("Exit"), QString()), &QAction::triggered, this,
             [this] { close(); });
     QAction *utilities =
-        addMainMenu(QStringLiteral("mnuUtilities"), tr("Utilities"), QStringLiteral("Form5"));
+        addMainMenu(QStringLiteral("mnuUtilities"), QT_TR_NOOP("Utilities"), QStringLiteral("Form5"));
     // The author tools' entries ship hidden and disabled; nothing shows or enables them.
     for (QAction *hidden : {make, utilities}) {
         hidden->setVisible(false);
@@ -55,14 +59,46 @@ MainWindow::~MainWindow() {
     delete m_area;
 }
 
-QAction *MainWindow::addMainMenu(const QString &objectName, const QString &caption, const QString &opens) {
-    auto *action = new QAction(caption, this);
+QAction *MainWindow::addMainMenu(const QString &objectName, const char *caption, const QString &opens) {
+    auto *action = new QAction(tr(caption), this);
     action->setObjectName(objectName);
+    m_captions.insert(action, caption);
     menuBar()->addAction(action);
     m_mainMenu.append(action);
     if (!opens.isEmpty())
         connect(action, &QAction::triggered, this, [this, opens] { open(opens); });
     return action;
+}
+
+void MainWindow::addLanguageMenu(LanguageSwitch &languages) {
+    m_languages = &languages;
+    m_languageMenu = new QMenu(this);
+    m_languageMenu->menuAction()->setObjectName(QStringLiteral("mnuLanguage"));
+    m_languageGroup = new QActionGroup(this);
+    for (const QString &language : languages.languages()) {
+        QAction *entry = m_languageMenu->addAction(languages.nativeName(language));
+        entry->setObjectName(QStringLiteral("mnuLanguage_") + language);
+        entry->setData(language);
+        entry->setCheckable(true);
+        entry->setChecked(language == languages.shown());
+        m_languageGroup->addAction(entry);
+        connect(entry, &QAction::triggered, this, [this, language] {
+            m_languages->choose(language);
+            for (QAction *other : m_languageGroup->actions())
+                other->setChecked(other->data().toString() == m_languages->shown());
+        });
+    }
+    menuBar()->addAction(m_languageMenu->menuAction());
+    m_mainMenu.append(m_languageMenu->menuAction());
+    showCaptions();
+    showActive(m_area->activeSubWindow());
+}
+
+void MainWindow::showCaptions() {
+    for (auto it = m_captions.cbegin(); it != m_captions.cend(); ++it)
+        it.key()->setText(tr(it.value()));
+    if (m_languageMenu)
+        m_languageMenu->setTitle(tr("Language"));
 }
 
 void MainWindow::registerWindow(const QString &name, Factory factory) {
@@ -174,6 +210,8 @@ void MainWindow::changeEvent(QEvent *event) {
     // A maximised child writes its own caption into this window's; the one rule above holds instead.
     if (event->type() == QEvent::WindowTitleChange && !m_ending)
         showActive(m_area->currentSubWindow());
+    if (event->type() == QEvent::LanguageChange)
+        showCaptions();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) {

@@ -10,7 +10,10 @@
 #include <functional>
 
 class ChildWindow;
+class LanguageSwitch;
 class QAction;
+class QActionGroup;
+class QMenu;
 class QMdiArea;
 class QMdiSubWindow;
 
@@ -26,6 +29,9 @@ public:
     ~MainWindow() override;
 
     void registerWindow(const QString &name, Factory factory);
+    // The "Language" menu (mnuLanguage), last in the main menu: one entry per language of
+    // `languages`, the one shown checked; a choice is shown at once in every window and kept.
+    void addLanguageMenu(LanguageSwitch &languages);
     void open(const QString &windowName) override;
     void close(const QString &windowName) override;
     using QMainWindow::close;
@@ -38,7 +44,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QAction *addMainMenu(const QString &objectName, const QString &caption, const QString &opens);
+    QAction *addMainMenu(const QString &objectName, const char *caption, const QString &opens);
+    // The menu's captions in the language shown.
+    void showCaptions();
     // The menu bar shows the active child's menu (the main menu when it has none), and the caption
     // is "Quorvane", followed by the child's caption in brackets while that child is maximised.
     void showActive(QMdiSubWindow *active);
@@ -46,7 +54,11 @@ private:
 
     WindowContext m_context;
     QMdiArea *m_area;
-    QList<QAction *> m_mainMenu; // the entries shown while no child menu stands in the bar
+    QList<QAction *> m_mainMenu;               // the entries shown while no child menu stands in the bar
+    QHash<QAction *, const char *> m_captions; // each main menu entry's English caption
+    QMenu *m_languageMenu = nullptr;
+    QActionGroup *m_languageGroup = nullptr;
+    LanguageSwitch *m_languages = nullptr;
     QHash<QString, Factory> m_factories;
     QHash<QString, QMdiSubWindow *> m_open;
     bool m_ending = false;

@@ -6,7 +6,8 @@
 #include "widgets/Twips.h"
 
 WelcomePage::WelcomePage(QWidget *parent)
-    : ChildWindow({QStringLiteral("frmWelcome"), tr("Welcome"), true, {}, {11415, 7215}}, parent) {
+    : ChildWindow({QStringLiteral("frmWelcome"), true, {}, {11415, 7215}}, parent) {
+    keepCaption(QT_TR_NOOP("Welcome"));
     setCanvasColour(QColor(0xC0, 0xFF, 0xFF));
 
     Controls::label(canvas(), QStringLiteral("Label3"), kApplicationTitle, {4560, 1080, 6855, 975},
@@ -20,7 +21,8 @@ WelcomePage::WelcomePage(QWidget *parent)
     Twips::place(emblem, 6000, 2280, 3615, 3015);
 
     // The version text is set each time the page opens; the page is made anew at every opening.
-    Controls::label(canvas(), QStringLiteral("Label5"), versionText(), {5520, 6720, 4455, 495},
-                    Twips::font(QStringLiteral("Times New Roman"), 22.5, true, true),
-                    Qt::AlignHCenter | Qt::AlignTop);
+    keepTextOf(Controls::label(canvas(), QStringLiteral("Label5"), {}, {5520, 6720, 4455, 495},
+                               Twips::font(QStringLiteral("Times New Roman"), 22.5, true, true),
+                               Qt::AlignHCenter | Qt::AlignTop),
+               "ProgramInfo", kVersionText, versionNumbers());
 }

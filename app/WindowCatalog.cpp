@@ -16,8 +16,10 @@
 void registerWindows(MainWindow &mainWindow) {
     mainWindow.registerWindow(QStringLiteral("frmWelcome"), [](WindowContext &) { return new WelcomePage; });
     mainWindow.registerWindow(QStringLiteral("Form2"), [](WindowContext &c) { return new EditorWindow(c); });
-    mainWindow.registerWindow(QStringLiteral("Form3"), [](WindowContext &c) { return new PracticeWindow(c); });
-    mainWindow.registerWindow(QStringLiteral("Form4"), [](WindowContext &c) { return new SelfTestWindow(c); });
+    mainWindow.registerWindow(QStringLiteral("Form3"),
+                              [](WindowContext &c) { return new PracticeWindow(c); });
+    mainWindow.registerWindow(QStringLiteral("Form4"),
+                              [](WindowContext &c) { return new SelfTestWindow(c); });
     mainWindow.registerWindow(QStringLiteral("frmhelp"),
                               [](WindowContext &c) { return new HelpPage(c.navigator); });
     mainWindow.registerWindow(QStringLiteral("frmDirections"),

@@ -14,6 +14,8 @@
 #include "library/ProgramState.h"
 #include "library/TypedField.h"
 
+#include <QCoreApplication>
+
 namespace {
 const QString kInventoryFile = QStringLiteral("inventory.txt");
 // A record file is named by the title's first four characters: the type letter and three more.
@@ -32,7 +34,8 @@ QString balanceLine(const EquationRecord &equation) {
     const std::optional<EquationTally::Coefficients> other = OtherBalance(equation);
     if (!other)
         return QStringLiteral("Balanced");
-    return QStringLiteral("Balanced, but not in one way only: %1 balances in lowest terms as well.")
+    return QCoreApplication::translate(
+               "EditorSession", "Balanced, but not in one way only: %1 balances in lowest terms as well.")
         .arg(BalanceText(equation, *other));
 }
 } // namespace
@@ -96,13 +99,17 @@ Status EditorSession::takeTypedFields() {
     };
     for (int slot = 0; slot < EquationRecord::kSlots; ++slot) {
         QString &coefficient = kept.boxes[at(2 * slot)];
-        take(coefficient, QStringLiteral("The coefficient box of compound %1").arg(slot + 1));
-        take(kept.boxes[at(2 * slot + 1)], QStringLiteral("The symbol box of compound %1").arg(slot + 1));
+        take(
+            coefficient,
+            QCoreApplication::translate("EditorSession", "The coefficient box of compound %1").arg(slot + 1));
+        take(kept.boxes[at(2 * slot + 1)],
+             QCoreApplication::translate("EditorSession", "The symbol box of compound %1").arg(slot + 1));
         // Only the names of the slots in use are written.
         if (ReadTypedCoefficient(coefficient) > 0)
-            take(kept.names[at(slot)], QStringLiteral("The name box of compound %1").arg(slot + 1));
+            take(kept.names[at(slot)],
+                 QCoreApplication::translate("EditorSession", "The name box of compound %1").arg(slot + 1));
     }
-    take(kept.number, QStringLiteral("The equation number box"));
+    take(kept.number, QCoreApplication::translate("EditorSession", "The equation number box"));
     if (checked.ok())
         m_view.typed = kept;
     return checked;
@@ -119,9 +126,11 @@ void EditorSession::saveEquation() {
     const QString &number = m_view.typed.number;
     if (number.size() > kLongestNumber)
         return report(Status::failure(
-            QStringLiteral("The equation number \"%1\" is longer than three characters, but only its first "
-                           "three name the record file (\"%2\"), which may be another equation's. Number "
-                           "the equation from 1 to 999 and save it again.")
+            QCoreApplication::translate(
+                "EditorSession",
+                "The equation number \"%1\" is longer than three characters, but only its first "
+                "three name the record file (\"%2\"), which may be another equation's. Number "
+                "the equation from 1 to 999 and save it again.")
                 .arg(number, recordFileName(EquationKey(letter + number)))));
     const Result<Composed> seen = composed();
     if (!seen.ok())
@@ -130,10 +139,12 @@ void EditorSession::saveEquation() {
     const std::optional<QString> replaced = savedTitle(key);
     if (replaced &&
         !m_messages.ask(
-            QStringLiteral("The library already holds an equation under the key \"%1\" (the file \"%2\"):\n\n"
-                           "%3\n\nSaving replaces that equation. Replace it?")
+            QCoreApplication::translate(
+                "EditorSession",
+                "The library already holds an equation under the key \"%1\" (the file \"%2\"):\n\n"
+                "%3\n\nSaving replaces that equation. Replace it?")
                 .arg(key, recordFileName(key), *replaced),
-            QStringLiteral("Replace an equation")))
+            QCoreApplication::translate("EditorSession", "Replace an equation")))
         return;
 
     const LibraryTurn turn(m_folder, m_messages);
@@ -144,10 +155,11 @@ void EditorSession::saveEquation() {
         return report(Status::of(now));
     const Composed &made = now.value();
     if (EquationKey(made.title) != key || savedTitle(key) != replaced)
-        return report(Status::failure(
-            QStringLiteral("While you were deciding, the library was changed from another computer, and the "
-                           "equation would no longer be saved as you were told, so nothing was saved. Save "
-                           "again to see what it would replace now.")));
+        return report(Status::failure(QCoreApplication::translate(
+            "EditorSession",
+            "While you were deciding, the library was changed from another computer, and the "
+            "equation would no longer be saved as you were told, so nothing was saved. Save "
+            "again to see what it would replace now.")));
     const Result<QString> recordFile = checkedRecordFileName(made.title);
     if (!recordFile.ok())
         return report(Status::of(recordFile));
@@ -209,7 +221,8 @@ std::optional<QString> EditorSession::savedTitle(const QString &key) const {
         return std::nullopt;
     const Result<QString> text = m_folder.readText(file);
     if (!text.ok())
-        return QStringLiteral("(its file cannot be read: %1)").arg(text.error());
+        return QCoreApplication::translate("EditorSession", "(its file cannot be read: %1)")
+            .arg(text.error());
     return LineReader::allLines(text.value()).value(0);
 }
 
@@ -229,7 +242,7 @@ Result<NamesIndex> EditorSession::namesAfterAppending(const QStringList &pairs) 
 
 void EditorSession::showEquation() {
     if (m_view.typed.listText == kSelectAnEquation) {
-        m_messages.message(QStringLiteral("You must select an equation."));
+        m_messages.message(QCoreApplication::translate("EditorSession", "You must select an equation."));
         return;
     }
     m_view.nameLabels = {};
@@ -270,13 +283,14 @@ QStringList EditorSession::reportLines(const EquationRecord &equation) const {
     }
     QStringList lines{balanceLine(equation)};
     if (!missing.isEmpty())
-        lines.append(QStringLiteral("Pictures missing, drawn in their place: ") +
-                     missing.join(QStringLiteral(", ")));
+        lines.append(
+            QCoreApplication::translate("EditorSession", "Pictures missing, drawn in their place: ") +
+            missing.join(QStringLiteral(", ")));
     return lines;
 }
 
 void EditorSession::checkSymbolList(const QString &why) {
-    m_messages.problem(QStringLiteral("Check Symbol List\n\n") + why);
+    m_messages.problem(QCoreApplication::translate("EditorSession", "Check Symbol List\n\n") + why);
 }
 
 void EditorSession::deleteTitle() {
@@ -323,7 +337,7 @@ void EditorSession::sortNames() {
         return report(written);
     changeView([this, list = DisplayList(sorted, NamesKey::Symbol)] { m_view.sortedNames = list; });
     m_messages.message(QString::number(sorted.pairs.size()));
-    m_messages.message(QStringLiteral("done 1"));
+    m_messages.message(QCoreApplication::translate("EditorSession", "done 1"));
 
     const EncodedNamePairs missing = pictures.pairsWithoutPicture(kept);
     written = WriteNamePairs(m_folder, kMissingPicturesFile, missing);
@@ -331,7 +345,7 @@ void EditorSession::sortNames() {
         return report(written);
     m_messages.message(QStringLiteral("done"));
     changeView([this, findings = FindingsText(missing)] {
-        m_view.missingPictures = QStringLiteral("end search") + findings;
+        m_view.missingPictures = QCoreApplication::translate("EditorSession", "end search") + findings;
     });
 }
 

@@ -42,9 +42,10 @@ void setText(QLineEdit *box, const QString &text) {
 } // namespace
 
 EditorWindow::EditorWindow(WindowContext &context, QWidget *parent)
-    : ChildWindow({QStringLiteral("Form2"), QStringLiteral("Form2"), true, {}, {15255, 10095}}, parent),
+    : ChildWindow({QStringLiteral("Form2"), true, {}, {15255, 10095}}, parent),
       m_session(context.state, context.folder, context.messages),
       m_board(canvas(), BoardColumn::Editor, context.state, context.folder) {
+    setWindowTitle(objectName()); // the editor's caption is its name, in every language
     addExitMenu(context.navigator);
     canvas()->setFont(Twips::font(kSansSerif, 8.25));
     // Lines "drawn on the window" stand beneath every control.
@@ -73,12 +74,14 @@ EditorWindow::EditorWindow(WindowContext &context, QWidget *parent)
 void EditorWindow::addHeadings() {
     const QFont font = Twips::font(kSansSerif, 12, true);
     QLabel *headings[] = {
-        Controls::label(canvas(), QStringLiteral("Label2"), tr("Make Files"), {240, 240, 2295, 375}, font),
-        Controls::label(canvas(), QStringLiteral("Label5"), tr("File In Use:"), {3960, 120, 1575, 495}, font),
+        Controls::label(canvas(), QStringLiteral("Label2"), {}, {240, 240, 2295, 375}, font),
+        Controls::label(canvas(), QStringLiteral("Label5"), {}, {3960, 120, 1575, 495}, font),
         Controls::label(canvas(), QStringLiteral("Label4"), QString(), {5760, 120, 3375, 615}, font)};
     // The headings cover the lines drawn beneath them rather than mingle with their letters.
     for (QLabel *heading : headings)
         heading->setAutoFillBackground(true);
+    keepText(headings[0], QT_TR_NOOP("Make Files"));
+    keepText(headings[1], QT_TR_NOOP("File In Use:"));
     m_listFile = headings[2];
 }
 
@@ -109,23 +112,24 @@ void EditorWindow::addInputRow() {
 }
 
 void EditorWindow::addGroupOptions() {
-    QGroupBox *frame = Controls::frame(canvas(), QStringLiteral("Frame1"), tr("Select Equation Group"),
-                                       {720, 5400, 3735, 2775});
+    QGroupBox *frame = Controls::frame(canvas(), QStringLiteral("Frame1"), {}, {720, 5400, 3735, 2775});
+    keepText(frame, QT_TR_NOOP("Select Equation Group"));
     struct Group {
         EquationType type;
         const char *caption;
         int width;
     };
     // The editor's own captions, spelling included.
-    const Group groups[] = {{EquationType::Synthesis, "Synthesis", 2415},
-                            {EquationType::Decomposition, "Decomposiition", 2415},
-                            {EquationType::Replacement, "Replacement", 2535},
-                            {EquationType::Ionic, "Ionic", 2775},
-                            {EquationType::Complex, "Complex", 2775}};
+    const Group groups[] = {{EquationType::Synthesis, QT_TR_NOOP("Synthesis"), 2415},
+                            {EquationType::Decomposition, QT_TR_NOOP("Decomposiition"), 2415},
+                            {EquationType::Replacement, QT_TR_NOOP("Replacement"), 2535},
+                            {EquationType::Ionic, QT_TR_NOOP("Ionic"), 2775},
+                            {EquationType::Complex, QT_TR_NOOP("Complex"), 2775}};
     int top = 360;
     for (const Group &group : groups) {
         QRadioButton *option = Controls::option(frame, QStringLiteral("Option%1").arg(m_groups.size() + 1),
-                                                tr(group.caption), {360, top, group.width, 375});
+                                                {}, {360, top, group.width, 375});
+        keepText(option, group.caption);
         // A click (or the arrow keys, which click) selects the group; setChecked does not.
         connect(option, &QRadioButton::clicked, this,
                 [this, type = group.type] { run([this, type] { m_session.selectGroup(type); }); });
@@ -135,31 +139,34 @@ void EditorWindow::addGroupOptions() {
 }
 
 void EditorWindow::addButtons() {
-    addButton(canvas(), QStringLiteral("cmdShow"), tr("Show Euqation"), {4800, 5520, 1335, 615},
+    addButton(canvas(), QStringLiteral("cmdShow"), QT_TR_NOOP("Show Euqation"), {4800, 5520, 1335, 615},
               &EditorSession::showEquation);
-    addButton(canvas(), QStringLiteral("cmdCheckList"), tr("Sort/Missing"), {4800, 6600, 1455, 615},
+    addButton(canvas(), QStringLiteral("cmdCheckList"), QT_TR_NOOP("Sort/Missing"), {4800, 6600, 1455, 615},
               &EditorSession::sortNames);
 
     const QRect options(8040, 4560, 2295, 2775);
-    QGroupBox *frame = Controls::frame(canvas(), QStringLiteral("Frame2"), tr("Equation Options"), options);
+    QGroupBox *frame = Controls::frame(canvas(), QStringLiteral("Frame2"), {}, options);
+    keepText(frame, QT_TR_NOOP("Equation Options"));
     m_number =
         Controls::textBox(frame, QStringLiteral("Text3"), QString(), inFrame(options, 8160, 4920, 1815, 375));
-    addButton(frame, QStringLiteral("cmdBlank2"), tr("NewEquation"), inFrame(options, 8520, 5520, 1335, 615),
-              &EditorSession::newEquation);
-    addButton(frame, QStringLiteral("cmdMakeFile1"), tr("Save Equation"),
+    addButton(frame, QStringLiteral("cmdBlank2"), QT_TR_NOOP("NewEquation"),
+              inFrame(options, 8520, 5520, 1335, 615), &EditorSession::newEquation);
+    addButton(frame, QStringLiteral("cmdMakeFile1"), QT_TR_NOOP("Save Equation"),
               inFrame(options, 8520, 6360, 1335, 615), &EditorSession::saveEquation);
 
     const QRect files(8160, 7440, 1935, 2655);
-    frame = Controls::frame(canvas(), QStringLiteral("Frame3"), tr("File Options"), files);
-    addButton(frame, QStringLiteral("cmdDelete"), tr("Delete  A File"), inFrame(files, 8400, 7800, 1335, 615),
-              &EditorSession::deleteTitle);
-    addButton(frame, QStringLiteral("cmdMaster"), tr("Make Master"), inFrame(files, 8400, 8400, 1335, 615),
-              &EditorSession::makeMasterList);
+    frame = Controls::frame(canvas(), QStringLiteral("Frame3"), {}, files);
+    keepText(frame, QT_TR_NOOP("File Options"));
+    addButton(frame, QStringLiteral("cmdDelete"), QT_TR_NOOP("Delete  A File"),
+              inFrame(files, 8400, 7800, 1335, 615), &EditorSession::deleteTitle);
+    addButton(frame, QStringLiteral("cmdMaster"), QT_TR_NOOP("Make Master"),
+              inFrame(files, 8400, 8400, 1335, 615), &EditorSession::makeMasterList);
 }
 
-void EditorWindow::addButton(QWidget *parent, const QString &name, const QString &caption, const QRect &twips,
+void EditorWindow::addButton(QWidget *parent, const QString &name, const char *caption, const QRect &twips,
                              void (EditorSession::*operation)()) {
-    QPushButton *button = Controls::button(parent, name, caption, twips);
+    QPushButton *button = Controls::button(parent, name, {}, twips);
+    keepText(button, caption);
     connect(button, &QPushButton::clicked, this,
             [this, operation] { run([this, operation] { (m_session.*operation)(); }); });
 }
@@ -210,6 +217,10 @@ void EditorWindow::refresh() {
     m_drawn->adjustSize();
     Controls::showReport(m_missingPictures, view.missingPictures);
     Controls::showReport(m_sortedNames, view.sortedNames);
+}
+
+void EditorWindow::languageChanged() {
+    m_board.languageChanged();
 }
 
 void EditorWindow::refreshList() {

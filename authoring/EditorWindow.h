@@ -29,12 +29,13 @@ private:
     void addInputRow();
     void addGroupOptions();
     void addButtons();
-    void addButton(QWidget *parent, const QString &name, const QString &caption, const QRect &twips,
+    void addButton(QWidget *parent, const QString &name, const char *caption, const QRect &twips,
                    void (EditorSession::*operation)());
     // Hands the session what was typed, runs one operation and shows the outcome.
     void run(const std::function<void()> &operation);
     EditorTyped typed() const;
     void refresh();
+    void languageChanged() override;
     void refreshList();
 
     EditorSession m_session;

@@ -3,6 +3,8 @@
 #include "library/ChangeJournal.h"
 #include "library/LibraryFolder.h"
 
+#include <QCoreApplication>
+
 void LibraryChangeSet::replace(const QString &name, const QStringList &lines) {
     m_changes.append({name, lines, false});
 }
@@ -21,7 +23,8 @@ Status LibraryChangeSet::apply() const {
     }
     const Status noted = ChangeJournal::begin(m_folder, names);
     if (!noted.ok())
-        return Status::failure(noted.error() + QStringLiteral(" Nothing was saved."));
+        return Status::failure(noted.error() +
+                               QCoreApplication::translate("LibraryChangeSet", " Nothing was saved."));
     QStringList written;
     for (const Change &change : m_changes) {
         const Status status = write(change);
@@ -32,9 +35,11 @@ Status LibraryChangeSet::apply() const {
     const Status ended = ChangeJournal::end(m_folder);
     if (!ended.ok())
         return Status::failure(
-            QStringLiteral("%1 The save itself was written, but as long as that file is there the program "
-                           "takes the save for broken off and undoes it before the library is next changed. "
-                           "Delete the file to keep the save.")
+            QCoreApplication::translate(
+                "LibraryChangeSet",
+                "%1 The save itself was written, but as long as that file is there the program "
+                "takes the save for broken off and undoes it before the library is next changed. "
+                "Delete the file to keep the save.")
                 .arg(ended.error()));
     return Status::success();
 }
@@ -48,21 +53,27 @@ Status LibraryChangeSet::undo(const QStringList &written, const Status &failure)
     bool putBack = false;
     const Status undone = ChangeJournal::rollBack(m_folder, &putBack);
     if (written.isEmpty())
-        return Status::failure(failure.error() + QStringLiteral(" Nothing was saved."));
+        return Status::failure(failure.error() +
+                               QCoreApplication::translate("LibraryChangeSet", " Nothing was saved."));
     if (!undone.ok() && putBack)
-        return Status::failure(QStringLiteral("%1 Nothing was saved: %2 %3 put back. %4")
-                                   .arg(failure.error(), written.join(QStringLiteral(", ")),
-                                        written.size() == 1 ? QStringLiteral("was") : QStringLiteral("were"),
-                                        undone.error()));
+        return Status::failure(
+            (written.size() == 1 ? QCoreApplication::translate("LibraryChangeSet",
+                                                               "%1 Nothing was saved: %2 was put back. %3")
+                                 : QCoreApplication::translate("LibraryChangeSet",
+                                                               "%1 Nothing was saved: %2 were put back. %3"))
+                .arg(failure.error(), written.join(QStringLiteral(", ")), undone.error()));
     if (!undone.ok())
         return Status::failure(
-            QStringLiteral("%1 The files written before it (%2) could not be put back yet; "
-                           "the program puts them back as they were when it next starts or "
-                           "changes the library.")
+            QCoreApplication::translate("LibraryChangeSet",
+                                        "%1 The files written before it (%2) could not be put back yet; "
+                                        "the program puts them back as they were when it next starts or "
+                                        "changes the library.")
                 .arg(failure.error(), written.join(QStringLiteral(", "))));
     return Status::failure(
-        QStringLiteral("%1 Nothing was saved: %2 %3 put back as %4 before.")
-            .arg(failure.error(), written.join(QStringLiteral(", ")),
-                 written.size() == 1 ? QStringLiteral("was") : QStringLiteral("were"),
-                 written.size() == 1 ? QStringLiteral("it was") : QStringLiteral("they were")));
+        (written.size() == 1
+             ? QCoreApplication::translate("LibraryChangeSet",
+                                           "%1 Nothing was saved: %2 was put back as it was before.")
+             : QCoreApplication::translate("LibraryChangeSet",
+                                           "%1 Nothing was saved: %2 were put back as they were before."))
+            .arg(failure.error(), written.join(QStringLiteral(", "))));
 }

@@ -85,8 +85,10 @@ ColumnTable practiceTable() {
     t.numberThreeFill = BoardFill::Colour;
     t.numberThreeColour = kWhite;
     t.headings = {
-        {QStringLiteral("AnswerHeading"), QStringLiteral("Answer:"), QRect(720, 600, 2895, 375)},
-        {QStringLiteral("ProblemHeading"), QStringLiteral("Problem:"), QRect(600, 2520, 1575, 375)}};
+        {QStringLiteral("AnswerHeading"), QString::fromLatin1(QT_TRANSLATE_NOOP("BoardLayout", "Answer:")),
+         QRect(720, 600, 2895, 375)},
+        {QStringLiteral("ProblemHeading"), QString::fromLatin1(QT_TRANSLATE_NOOP("BoardLayout", "Problem:")),
+         QRect(600, 2520, 1575, 375)}};
     return t;
 }
 
@@ -111,8 +113,10 @@ ColumnTable selfTestTable() {
     t.numberThreeColour = kDeepYellow;
     t.numberThreeWidth = 495;
     t.headings = {
-        {QStringLiteral("AnswerHeading"), QStringLiteral("Answer:"), QRect(480, 120, 1335, 375)},
-        {QStringLiteral("ProblemHeading"), QStringLiteral("Problem:"), QRect(360, 2280, 1575, 375)}};
+        {QStringLiteral("AnswerHeading"), QString::fromLatin1(QT_TRANSLATE_NOOP("BoardLayout", "Answer:")),
+         QRect(480, 120, 1335, 375)},
+        {QStringLiteral("ProblemHeading"), QString::fromLatin1(QT_TRANSLATE_NOOP("BoardLayout", "Problem:")),
+         QRect(360, 2280, 1575, 375)}};
     return t;
 }
 

@@ -5,6 +5,7 @@
 #include "chemistry/Elements.h"
 #include "chemistry/OtherBalance.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -30,12 +31,14 @@ QString chargeText(const Fraction &charge) {
 }
 
 QString atomsText(long long count) {
-    return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? QStringLiteral("atom")
-                                                             : QStringLiteral("atoms"));
+    return (count == 1 ? QCoreApplication::translate("BalanceHint", "%1 atom")
+                       : QCoreApplication::translate("BalanceHint", "%1 atoms"))
+        .arg(count);
 }
 
 QString sideName(int slot) {
-    return slot < 3 ? QStringLiteral("left") : QStringLiteral("right");
+    return slot < 3 ? QCoreApplication::translate("BalanceHint", "on the left")
+                    : QCoreApplication::translate("BalanceHint", "on the right");
 }
 
 BalanceHint said(BalanceHint::Step step, const QString &words) {
@@ -237,7 +240,8 @@ QString Method::startReason(int slot) const {
             if (atomsOf(used.slot, element) > 0)
                 ++(used.onLeft() ? left : right);
         if (left == 1 && right == 1)
-            return QStringLiteral("its %1 stands in just one compound on each side")
+            return QCoreApplication::translate("BalanceHint",
+                                               "its %1 stands in just one compound on each side")
                 .arg(Elements::name(element));
     }
     return QString();
@@ -266,10 +270,17 @@ QString Method::electrons(int from, int to) const {
     if (before.atoms().size() != 1 || before.atoms() != after.atoms() || before.charge() == after.charge())
         return QString();
     const int change = after.charge() - before.charge();
-    return QStringLiteral(" Each %1 that becomes %2 %3 %4 %5.")
-        .arg(symbol(from), symbol(to), change > 0 ? QStringLiteral("gives away") : QStringLiteral("takes"))
-        .arg(std::abs(change))
-        .arg(std::abs(change) == 1 ? QStringLiteral("electron") : QStringLiteral("electrons"));
+    const bool one = std::abs(change) == 1;
+    const QString said =
+        change > 0
+            ? (one ? QCoreApplication::translate("BalanceHint",
+                                                 " Each %1 that becomes %2 gives away %3 electron.")
+                   : QCoreApplication::translate("BalanceHint",
+                                                 " Each %1 that becomes %2 gives away %3 electrons."))
+            : (one ? QCoreApplication::translate("BalanceHint", " Each %1 that becomes %2 takes %3 electron.")
+                   : QCoreApplication::translate("BalanceHint",
+                                                 " Each %1 that becomes %2 takes %3 electrons."));
+    return said.arg(symbol(from), symbol(to)).arg(std::abs(change));
 }
 
 BalanceHint Method::setting(BalanceHint::Step step, int slot, const Fraction &value, const QString &look,
@@ -281,16 +292,20 @@ BalanceHint Method::setting(BalanceHint::Step step, int slot, const Fraction &va
     hint.look = look;
     const SheetCoefficient &typed = reading(slot);
     if (typed.kind == SheetCoefficient::Kind::Empty)
-        hint.number = QStringLiteral("Put %1 in front of %2").arg(value.text(), symbol(slot));
+        hint.number = QCoreApplication::translate("BalanceHint", "Put %1 in front of %2")
+                          .arg(value.text(), symbol(slot));
     else if (typed.usable())
-        hint.number =
-            QStringLiteral("Change the %1 in front of %2 to %3").arg(typed.typed, symbol(slot), value.text());
+        hint.number = QCoreApplication::translate("BalanceHint", "Change the %1 in front of %2 to %3")
+                          .arg(typed.typed, symbol(slot), value.text());
     else
-        hint.number = QStringLiteral("Put %1 in front of %2 in place of \u201C%3\u201D")
-                          .arg(value.text(), symbol(slot), typed.typed);
-    hint.number += after.isEmpty() ? QStringLiteral(".") : QStringLiteral(": %1.").arg(after);
+        hint.number =
+            QCoreApplication::translate("BalanceHint", "Put %1 in front of %2 in place of \u201C%3\u201D")
+                .arg(value.text(), symbol(slot), typed.typed);
+    hint.number += after.isEmpty() ? QCoreApplication::translate("BalanceHint", ".")
+                                   : QCoreApplication::translate("BalanceHint", ": %1.").arg(after);
     if (!value.isWhole())
-        hint.number += QStringLiteral(" A fraction is fine for now; you will clear it at the end.");
+        hint.number += QCoreApplication::translate(
+            "BalanceHint", " A fraction is fine for now; you will clear it at the end.");
     return hint;
 }
 
@@ -302,23 +317,31 @@ BalanceHint Method::start(const Fraction &scale, bool again) const {
         most = std::max(most, atomCount(used.slot));
     for (const SlotFormula &used : m_formulas)
         withMost += atomCount(used.slot) == most;
-    QString reason = withMost == 1 ? QStringLiteral("it has the most atoms") : startReason(slot);
-    QString look =
-        again ? QStringLiteral("These numbers do not fit one balance yet, so start again. ") : QString();
-    look += reason.isEmpty() ? QStringLiteral("Start with %1.").arg(compound(slot))
-                             : QStringLiteral("Start with %1: %2.").arg(compound(slot), reason);
+    QString reason = withMost == 1 ? QCoreApplication::translate("BalanceHint", "it has the most atoms")
+                                   : startReason(slot);
+    QString look = again ? QCoreApplication::translate(
+                               "BalanceHint", "These numbers do not fit one balance yet, so start again. ")
+                         : QString();
+    look +=
+        reason.isEmpty()
+            ? QCoreApplication::translate("BalanceHint", "Start with %1.").arg(compound(slot))
+            : QCoreApplication::translate("BalanceHint", "Start with %1: %2.").arg(compound(slot), reason);
     const Fraction value = wanted(scale, slot);
-    look += QStringLiteral(" Give it a %1 and work out the other numbers from it.").arg(value.text());
+    look +=
+        QCoreApplication::translate("BalanceHint", " Give it a %1 and work out the other numbers from it.")
+            .arg(value.text());
     return setting(BalanceHint::Step::Start, slot, value, look, QString());
 }
 
 BalanceHint Method::fixBox(int slot, const Fraction &scale) const {
     QString note = BalanceSheetText::readingNote(reading(slot));
     if (note.isEmpty())
-        note = QStringLiteral("\u201C%1\u201D cannot be a coefficient: they go from 1 to 999.")
+        note = QCoreApplication::translate("BalanceHint",
+                                           "\u201C%1\u201D cannot be a coefficient: they go from 1 to 999.")
                    .arg(reading(slot).typed);
     return setting(BalanceHint::Step::FixBox, slot, wanted(scale, slot),
-                   QStringLiteral("%1 The box in front of %2 needs a number.").arg(note, compound(slot)),
+                   QCoreApplication::translate("BalanceHint", "%1 The box in front of %2 needs a number.")
+                       .arg(note, compound(slot)),
                    QString());
 }
 
@@ -330,30 +353,34 @@ BalanceHint Method::byElement(const QString &element, int slot, const Fraction &
                       [&element](const SideCounts &row) { return row.element == element; });
     const QString name = Elements::name(element);
     const auto count = [](const Fraction &atoms) {
-        return atoms == Fraction(0) ? QStringLiteral("none") : atoms.text();
+        return atoms == Fraction(0) ? QCoreApplication::translate("BalanceHint", "none") : atoms.text();
     };
-    const QString soFar = QStringLiteral("the left has %1 and the right has %2 so far")
-                              .arg(count(counts.left), count(counts.right));
+    const QString soFar =
+        QCoreApplication::translate("BalanceHint", "the left has %1 and the right has %2 so far")
+            .arg(count(counts.left), count(counts.right));
     const bool alone = standsAlone(slot);
     const QString look =
-        alone ? QStringLiteral("%1 comes last, as %2 is %3 on its own: %4. Each %5 has %6.")
+        alone ? QCoreApplication::translate("BalanceHint",
+                                            "%1 comes last, as %2 is %3 on its own: %4. Each %5 has %6.")
                     .arg(capitalised(name), symbol(slot), name, soFar, compound(slot),
                          atomsText(atomsOf(slot, element)))
-              : QStringLiteral("Look at %1: %2. Each %3 on the %4 has %5 of %1.")
+              : QCoreApplication::translate("BalanceHint", "Look at %1: %2. Each %3 %4 has %5 of %1.")
                     .arg(name, soFar, compound(slot), sideName(slot), atomsText(atomsOf(slot, element)));
     const Fraction total = slot < 3 ? counts.right : counts.left;
-    return setting(alone ? BalanceHint::Step::FreeElementLast : BalanceHint::Step::SingleElement, slot,
-                   wanted(scale, slot), look,
-                   QStringLiteral("then %1 is %2 on both sides").arg(name, total.text()));
+    return setting(
+        alone ? BalanceHint::Step::FreeElementLast : BalanceHint::Step::SingleElement, slot,
+        wanted(scale, slot), look,
+        QCoreApplication::translate("BalanceHint", "then %1 is %2 on both sides").arg(name, total.text()));
 }
 
 BalanceHint Method::byCharge(int slot, const Fraction &scale, const std::vector<int> &kept) const {
     const EquationTally before(m_formulas, keptNumbers(scale, kept));
     const SideCounts &charge = before.charge();
     QString look =
-        QStringLiteral(
+        QCoreApplication::translate(
+            "BalanceHint",
             "%1 alone cannot decide this number, so look at the charge: the left has %2 and the right "
-            "has %3 so far. Each %4 on the %5 brings %6.")
+            "has %3 so far. Each %4 %5 brings %6.")
             .arg(capitalised(Elements::name(elementsAsWritten(slot).value(0))), chargeText(charge.left),
                  chargeText(charge.right), compound(slot), sideName(slot),
                  chargeText(Fraction(formulaOf(slot).formula.charge())));
@@ -369,7 +396,8 @@ BalanceHint Method::byCharge(int slot, const Fraction &scale, const std::vector<
     look += given + taken;
     const Fraction total = slot < 3 ? charge.right : charge.left;
     return setting(BalanceHint::Step::Charge, slot, wanted(scale, slot), look,
-                   QStringLiteral("then the charge is %1 on both sides").arg(chargeText(total)));
+                   QCoreApplication::translate("BalanceHint", "then the charge is %1 on both sides")
+                       .arg(chargeText(total)));
 }
 
 // No element stands in just one compound still to number: name the element with the fewest
@@ -399,21 +427,29 @@ BalanceHint Method::together(const std::vector<int> &open, const Fraction &scale
     QStringList compounds;
     for (int candidate : sharing)
         compounds << symbol(candidate);
-    const QString name = element.isEmpty() ? QStringLiteral("every element") : Elements::name(element);
+    const QString name = element.isEmpty() ? QCoreApplication::translate("BalanceHint", "every element")
+                                           : Elements::name(element);
     QString look =
-        QStringLiteral("%1 stands in %2, which %3 still need a number, so %4 alone cannot decide them.")
-            .arg(capitalised(name), BalanceSheetText::listed(compounds),
-                 compounds.size() == 2 ? QStringLiteral("both") : QStringLiteral("all"), name);
+        (compounds.size() == 2
+             ? QCoreApplication::translate(
+                   "BalanceHint", "%1 stands in %2, which both still need a number, so %3 alone cannot "
+                                  "decide them.")
+             : QCoreApplication::translate(
+                   "BalanceHint", "%1 stands in %2, which all still need a number, so %3 alone cannot "
+                                  "decide them."))
+            .arg(capitalised(name), BalanceSheetText::listed(compounds), name);
     const bool chargeOpen =
         std::any_of(open.begin(), open.end(), [this](int at) { return formulaOf(at).formula.charge() != 0; });
     if (chargeOpen) {
         const EquationTally before(m_formulas, keptNumbers(scale, kept));
-        look += QStringLiteral(" The charge decides: the left has %1 and the right has %2 so far.")
+        look += QCoreApplication::translate(
+                    "BalanceHint", " The charge decides: the left has %1 and the right has %2 so far.")
                     .arg(chargeText(before.charge().left), chargeText(before.charge().right));
         if (sharing.size() == 2)
             look += electrons(std::min(sharing[0], sharing[1]), std::max(sharing[0], sharing[1]));
     } else {
-        look += QStringLiteral(" Begin with %1; the others follow from it.").arg(compound(slot));
+        look += QCoreApplication::translate("BalanceHint", " Begin with %1; the others follow from it.")
+                    .arg(compound(slot));
     }
     return setting(chargeOpen ? BalanceHint::Step::Charge : BalanceHint::Step::Together, slot,
                    wanted(scale, slot), look, QString());
@@ -494,10 +530,11 @@ BalanceHint BalanceHint::next(const EquationRecord &equation, const TypedCoeffic
         const bool fraction = judgement.verdict() == AnswerJudgement::Verdict::BalancedWithFraction;
         BalanceHint hint = said(fraction ? Step::ClearFraction : Step::LowestTerms, verdict);
         hint.factor = fraction ? Fraction(judgement.commonFactor()) : Fraction(1, judgement.commonFactor());
-        hint.number = QStringLiteral("%1 every number by %2: %3.")
-                          .arg(fraction ? QStringLiteral("Multiply") : QStringLiteral("Divide"))
-                          .arg(judgement.commonFactor())
-                          .arg(multiplied(equation, judgement, hint.factor));
+        hint.number =
+            (fraction ? QCoreApplication::translate("BalanceHint", "Multiply every number by %1: %2.")
+                      : QCoreApplication::translate("BalanceHint", "Divide every number by %1: %2."))
+                .arg(judgement.commonFactor())
+                .arg(multiplied(equation, judgement, hint.factor));
         return hint;
     }
     case AnswerJudgement::Verdict::NotBalanced:
@@ -512,7 +549,8 @@ BalanceHint BalanceHint::next(const EquationRecord &equation, const TypedCoeffic
         formulas.ok() ? targetBalance(equation, formulas.value()) : std::nullopt;
     if (!formulas.ok() || formulas.value().empty() || !target)
         return said(Step::NoHint,
-                    QStringLiteral("There is no hint for this equation: the numbers the library "
-                                   "keeps for it do not balance it. Show Answer gives them."));
+                    QCoreApplication::translate("BalanceHint",
+                                                "There is no hint for this equation: the numbers the library "
+                                                "keeps for it do not balance it. Show Answer gives them."));
     return Method(judgement, formulas.value(), *target, names).next();
 }

@@ -2,6 +2,7 @@
 
 #include "chemistry/Elements.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -12,10 +13,13 @@ QString notBalanced(const EquationTally &tally) {
         if (!counts.balanced())
             differing << BalanceSheetText::rowName(counts);
     if (!tally.charge().balanced())
-        differing << QStringLiteral("the charge");
-    return QStringLiteral("Not balanced: %1 %2 not the same on both sides.")
-        .arg(BalanceSheetText::listed(differing),
-             differing.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+        differing << QCoreApplication::translate("BalanceSheetText", "the charge");
+    return (differing.size() == 1
+                ? QCoreApplication::translate("BalanceSheetText",
+                                              "Not balanced: %1 is not the same on both sides.")
+                : QCoreApplication::translate("BalanceSheetText",
+                                              "Not balanced: %1 are not the same on both sides."))
+        .arg(BalanceSheetText::listed(differing));
 }
 
 // No typed number counts in the row yet: the boxes of the element's compounds, or of the ions, are
@@ -29,12 +33,13 @@ bool nothingTypedYet(const SideCounts &counts) {
 QString BalanceSheetText::listed(const QStringList &items) {
     if (items.size() < 2)
         return items.join(QString());
-    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
+    return items.mid(0, items.size() - 1).join(QCoreApplication::translate("BalanceSheetText", ", ")) +
+           QCoreApplication::translate("BalanceSheetText", " and ") + items.last();
 }
 
 QString BalanceSheetText::rowName(const SideCounts &counts) {
     if (counts.element.isEmpty())
-        return QStringLiteral("charge");
+        return QCoreApplication::translate("BalanceSheetText", "charge");
     return Elements::name(counts.element);
 }
 
@@ -57,55 +62,67 @@ QString BalanceSheetText::countText(const SideCounts &counts, const Fraction &co
 }
 
 QString BalanceSheetText::rowSentence(const SideCounts &counts) {
-    const QString state = nothingTypedYet(counts) ? QStringLiteral("nothing typed yet")
-                          : counts.balanced()     ? QStringLiteral("balanced")
-                                                  : QStringLiteral("not balanced");
-    return QStringLiteral("%1: %2 on the left, %3 on the right, %4")
+    const QString state =
+        nothingTypedYet(counts) ? QCoreApplication::translate("BalanceSheetText", "nothing typed yet")
+        : counts.balanced()     ? QCoreApplication::translate("BalanceSheetText", "balanced")
+                                : QCoreApplication::translate("BalanceSheetText", "not balanced");
+    return QCoreApplication::translate("BalanceSheetText", "%1: %2 on the left, %3 on the right, %4")
         .arg(rowName(counts), countText(counts, counts.left), countText(counts, counts.right), state);
 }
 
 QString BalanceSheetText::verdictLine(const AnswerJudgement &judgement) {
     switch (judgement.verdict()) {
     case AnswerJudgement::Verdict::RightAsStored:
-        return QStringLiteral("Balanced, in lowest terms: correct.");
+        return QCoreApplication::translate("BalanceSheetText", "Balanced, in lowest terms: correct.");
     case AnswerJudgement::Verdict::RightOtherBalance:
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "BalanceSheetText",
             "Balanced, in lowest terms: correct. Show Answer gives another correct balance.");
     case AnswerJudgement::Verdict::NotLowestTerms:
-        return QStringLiteral("Balanced, but not in lowest terms: every number divides by %1.")
+        return QCoreApplication::translate("BalanceSheetText",
+                                           "Balanced, but not in lowest terms: every number divides by %1.")
             .arg(judgement.commonFactor());
     case AnswerJudgement::Verdict::BalancedWithFraction:
-        return QStringLiteral("Balanced with a fraction: multiply every number by %1 to make them whole.")
+        return QCoreApplication::translate(
+                   "BalanceSheetText",
+                   "Balanced with a fraction: multiply every number by %1 to make them whole.")
             .arg(judgement.commonFactor());
     case AnswerJudgement::Verdict::NotBalanced:
         return notBalanced(*judgement.tally());
     case AnswerJudgement::Verdict::NotComplete:
         switch (judgement.unfinished()) {
         case AnswerJudgement::Unfinished::AboveLargest:
-            return QStringLiteral("Not finished: the largest coefficient a box takes is %1.")
+            return QCoreApplication::translate("BalanceSheetText",
+                                               "Not finished: the largest coefficient a box takes is %1.")
                 .arg(EquationTally::kLargestCoefficient);
         case AnswerJudgement::Unfinished::BelowOne:
-            return QStringLiteral("Not finished: a coefficient is at least 1.");
+            return QCoreApplication::translate("BalanceSheetText",
+                                               "Not finished: a coefficient is at least 1.");
         case AnswerJudgement::Unfinished::NoWholeNumber:
             break;
         }
-        return QStringLiteral("Not finished: type a whole number in every box (1 counts too).");
+        return QCoreApplication::translate("BalanceSheetText",
+                                           "Not finished: type a whole number in every box (1 counts too).");
     case AnswerJudgement::Verdict::CannotCount:
         break;
     }
-    return QStringLiteral("The formulas of this equation cannot be counted.");
+    return QCoreApplication::translate("BalanceSheetText",
+                                       "The formulas of this equation cannot be counted.");
 }
 
 QString BalanceSheetText::readingNote(const SheetCoefficient &reading) {
     const QString quoted = QStringLiteral("\u201C%1\u201D").arg(reading.typed);
     switch (reading.kind) {
     case SheetCoefficient::Kind::ReadAsCheck:
-        return QStringLiteral("%1 counts as %2.").arg(quoted, QString::number(reading.readAs));
+        return QCoreApplication::translate("BalanceSheetText", "%1 counts as %2.")
+            .arg(quoted, QString::number(reading.readAs));
     case SheetCoefficient::Kind::NoNumber:
-        return QStringLiteral("%1 is no number.").arg(quoted);
+        return QCoreApplication::translate("BalanceSheetText", "%1 is no number.").arg(quoted);
     case SheetCoefficient::Kind::Number:
         if (reading.value.denominator() > SheetCoefficient::kFinestPart)
-            return QStringLiteral("%1 is too fine a part to count: write a third as 1/3, a half as 0.5.")
+            return QCoreApplication::translate(
+                       "BalanceSheetText",
+                       "%1 is too fine a part to count: write a third as 1/3, a half as 0.5.")
                 .arg(quoted);
         break;
     case SheetCoefficient::Kind::Empty:

@@ -3,6 +3,7 @@
 #include "chemistry/Elements.h"
 #include "platform/ShortQuote.h"
 
+#include <QCoreApplication>
 #include <optional>
 
 namespace {
@@ -26,7 +27,7 @@ public:
 
     Result<Reading> read() {
         if (m_text.isEmpty())
-            return fail(QStringLiteral("it is empty"));
+            return fail(QCoreApplication::translate("ChemicalFormula", "it is empty"));
         AtomCounts atoms;
         if (!readPart(atoms, false))
             return fail(m_fault);
@@ -39,8 +40,9 @@ public:
         if (peek() == u'^' && !readCharge(charge))
             return fail(m_fault);
         if (m_pos < m_text.size())
-            return fail(
-                QStringLiteral("\"%1\" cannot stand at character %2").arg(m_text[m_pos]).arg(m_pos + 1));
+            return fail(QCoreApplication::translate("ChemicalFormula", "\"%1\" cannot stand at character %2")
+                            .arg(m_text[m_pos])
+                            .arg(m_pos + 1));
         return Reading{std::move(atoms), charge};
     }
 
@@ -51,7 +53,8 @@ private:
 
     Result<Reading> fail(const QString &fault) const {
         return Result<Reading>::failure(
-            QStringLiteral("The symbol \"%1\" is not a formula: %2.").arg(shortQuote(m_text), fault));
+            QCoreApplication::translate("ChemicalFormula", "The symbol \"%1\" is not a formula: %2.")
+                .arg(shortQuote(m_text), fault));
     }
 
     bool fault(const QString &text) {
@@ -68,7 +71,8 @@ private:
             ++m_pos;
         const QString digits = m_text.mid(start, m_pos - start);
         if (digits.startsWith(u'0') || digits.size() > 3 || digits == QStringLiteral("1")) {
-            fault(QStringLiteral(
+            fault(QCoreApplication::translate(
+                      "ChemicalFormula",
                       "the count \"%1\" at character %2 is not written so (counts run from 2 to 999)")
                       .arg(digits)
                       .arg(start + 1));
@@ -86,7 +90,8 @@ private:
                 return false;
             multiplier = *count;
         } else if (isDigit(peek())) {
-            return fault(QStringLiteral("it begins with a number; the coefficient belongs in its own line"));
+            return fault(QCoreApplication::translate(
+                "ChemicalFormula", "it begins with a number; the coefficient belongs in its own line"));
         }
         AtomCounts part;
         if (!readUnits(part, QChar()))
@@ -106,14 +111,17 @@ private:
                 if (peek() >= u'a' && peek() <= u'z')
                     element += m_text[m_pos++];
                 if (!Elements::isElement(element))
-                    return fault(QStringLiteral("\"%1\" at character %2 is no element")
-                                     .arg(element)
-                                     .arg(m_pos - element.size() + 1));
+                    return fault(
+                        QCoreApplication::translate("ChemicalFormula", "\"%1\" at character %2 is no element")
+                            .arg(element)
+                            .arg(m_pos - element.size() + 1));
                 unit[element] = 1;
             } else if (c == u'(' || c == u'[') {
                 if (m_depth == kDeepestNesting)
-                    return fault(QStringLiteral("the \"%1\" at character %2 opens more than %3 groups inside "
-                                                "one another")
+                    return fault(QCoreApplication::translate(
+                                     "ChemicalFormula",
+                                     "the \"%1\" at character %2 opens more than %3 groups inside "
+                                     "one another")
                                      .arg(c)
                                      .arg(m_pos + 1)
                                      .arg(kDeepestNesting));
@@ -124,8 +132,10 @@ private:
                 if (!read)
                     return false;
                 if (peek() != (c == u'(' ? u')' : u']'))
-                    return fault(
-                        QStringLiteral("the \"%1\" at character %2 is never closed").arg(c).arg(open + 1));
+                    return fault(QCoreApplication::translate("ChemicalFormula",
+                                                             "the \"%1\" at character %2 is never closed")
+                                     .arg(c)
+                                     .arg(open + 1));
                 ++m_pos;
             } else {
                 break;
@@ -136,16 +146,19 @@ private:
             any = true;
         }
         if (!any)
-            return fault(peek().isNull()
-                             ? QStringLiteral("an element is missing at its end")
-                             : QStringLiteral("an element is missing before \"%1\" at character %2")
-                                   .arg(peek())
-                                   .arg(m_pos + 1));
-        if (!closing.isNull() && peek() != closing && (peek() == u')' || peek() == u']'))
             return fault(
-                QStringLiteral("\"%1\" at character %2 closes a group that opened with another bracket")
-                    .arg(peek())
-                    .arg(m_pos + 1));
+                peek().isNull()
+                    ? QCoreApplication::translate("ChemicalFormula", "an element is missing at its end")
+                    : QCoreApplication::translate("ChemicalFormula",
+                                                  "an element is missing before \"%1\" at character %2")
+                          .arg(peek())
+                          .arg(m_pos + 1));
+        if (!closing.isNull() && peek() != closing && (peek() == u')' || peek() == u']'))
+            return fault(QCoreApplication::translate(
+                             "ChemicalFormula",
+                             "\"%1\" at character %2 closes a group that opened with another bracket")
+                             .arg(peek())
+                             .arg(m_pos + 1));
         return true;
     }
 
@@ -154,7 +167,9 @@ private:
             const long long total = atoms[element] + static_cast<long long>(count) * multiplier;
             if (total > kMostAtoms)
                 return fault(
-                    QStringLiteral("it holds more than %1 atoms of %2").arg(kMostAtoms).arg(element));
+                    QCoreApplication::translate("ChemicalFormula", "it holds more than %1 atoms of %2")
+                        .arg(kMostAtoms)
+                        .arg(element));
             atoms[element] = static_cast<int>(total);
         }
         return true;
@@ -171,15 +186,18 @@ private:
             const QString digits = m_text.mid(start, m_pos - start);
             size = digits.toInt();
             if (digits.startsWith(u'0') || size < 2 || size > 99)
-                return fault(
-                    QStringLiteral("the charge \"%1\" at character %2 is not written so (write ^+ or ^-, "
-                                   "or a size from 2 to 99 before the sign)")
-                        .arg(digits)
-                        .arg(start + 1));
+                return fault(QCoreApplication::translate(
+                                 "ChemicalFormula",
+                                 "the charge \"%1\" at character %2 is not written so (write ^+ or ^-, "
+                                 "or a size from 2 to 99 before the sign)")
+                                 .arg(digits)
+                                 .arg(start + 1));
         }
         if (peek() != u'+' && peek() != u'-')
-            return fault(QStringLiteral("the charge after the caret at character %1 needs a + or - sign")
-                             .arg(caret + 1));
+            return fault(
+                QCoreApplication::translate("ChemicalFormula",
+                                            "the charge after the caret at character %1 needs a + or - sign")
+                    .arg(caret + 1));
         charge = m_text[m_pos++] == u'+' ? size : -size;
         return true;
     }

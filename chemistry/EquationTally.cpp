@@ -1,5 +1,6 @@
 #include "chemistry/EquationTally.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -21,7 +22,9 @@ Result<std::vector<SlotFormula>> ReadUsedFormulas(const EquationRecord &equation
             ChemicalFormula::parse(equation.symbol[static_cast<std::size_t>(slot)]);
         if (!formula.ok())
             return Result<std::vector<SlotFormula>>::failure(
-                QStringLiteral("Slot %1: %2").arg(slot + 1).arg(formula.error()));
+                QCoreApplication::translate("EquationTally", "Slot %1: %2")
+                    .arg(slot + 1)
+                    .arg(formula.error()));
         formulas.push_back({slot, equation.symbol[static_cast<std::size_t>(slot)], formula.value()});
     }
     return formulas;

@@ -3,6 +3,7 @@
 #include "library/LibraryFolder.h"
 #include "platform/ShortQuote.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -80,7 +81,8 @@ Status putBack(const LibraryFolder &folder, const Earlier &file) {
 Status setAside(const LibraryFolder &folder, const QString &flaw) {
     const QDir dir(folder.dir());
     const QString head =
-        QStringLiteral("The undo note \"%1\" in %2 should put back a save that was broken off, but %3.")
+        QCoreApplication::translate(
+            "ChangeJournal", "The undo note \"%1\" in %2 should put back a save that was broken off, but %3.")
             .arg(ChangeJournal::kFileName, folder.described(), flaw);
     QFile note(dir.filePath(ChangeJournal::kFileName));
     for (int number = 1; number <= 99; ++number) {
@@ -89,14 +91,17 @@ Status setAside(const LibraryFolder &folder, const QString &flaw) {
             continue;
         if (note.rename(dir.filePath(asideName)))
             return Status::failure(
-                QStringLiteral("%1 It was set aside as \"%2\" and nothing was put back or written. Check the "
-                               "names file, the inventory and the lists by hand, then try again.")
+                QCoreApplication::translate(
+                    "ChangeJournal",
+                    "%1 It was set aside as \"%2\" and nothing was put back or written. Check the "
+                    "names file, the inventory and the lists by hand, then try again.")
                     .arg(head, asideName));
         break;
     }
     return Status::failure(
-        QStringLiteral("%1 It could not be set aside (%2), so nothing was written. Move it "
-                       "out of the folder or delete it, then try again.")
+        QCoreApplication::translate("ChangeJournal",
+                                    "%1 It could not be set aside (%2), so nothing was written. Move it "
+                                    "out of the folder or delete it, then try again.")
             .arg(head, note.errorString()));
 }
 } // namespace
@@ -118,8 +123,10 @@ Status begin(const LibraryFolder &folder, const QStringList &names) {
     // A note that could not be read back would undo nothing.
     if (files.size() > qsizetype(kMostFiles) || note.size() > kLargestNote)
         return Status::failure(
-            QStringLiteral("The files of this change (%1) together hold more than the undo note \"%2\" in %3 "
-                           "can keep (%4 files, %5 MB).")
+            QCoreApplication::translate(
+                "ChangeJournal",
+                "The files of this change (%1) together hold more than the undo note \"%2\" in %3 "
+                "can keep (%4 files, %5 MB).")
                 .arg(names.join(QStringLiteral(", ")), kFileName, QDir::toNativeSeparators(folder.dir()))
                 .arg(kMostFiles)
                 .arg(kLargestNote / (1024 * 1024)));
@@ -138,9 +145,11 @@ Status rollBack(const LibraryFolder &folder, bool *filesPutBack) {
     // Measured before it is read: no note of this program's comes near that size.
     const Result<LibraryFolder::FileState> state = folder.state(kFileName);
     if (state.ok() && state.value().size > kLargestNote)
-        return setAside(folder, QStringLiteral("it holds %1 MB, more than any note of a save (at most %2 MB)")
-                                    .arg(state.value().size / (1024 * 1024))
-                                    .arg(kLargestNote / (1024 * 1024)));
+        return setAside(folder,
+                        QCoreApplication::translate(
+                            "ChangeJournal", "it holds %1 MB, more than any note of a save (at most %2 MB)")
+                            .arg(state.value().size / (1024 * 1024))
+                            .arg(kLargestNote / (1024 * 1024)));
     const Result<QByteArray> data = folder.readBytes(kFileName);
     // A note that went between the look and the read (its change was finished, and the look lagged
     // behind) is no note.
@@ -150,15 +159,17 @@ Status rollBack(const LibraryFolder &folder, bool *filesPutBack) {
         return Status::failure(data.error());
     const std::optional<QList<Earlier>> files = parsed(data.value());
     if (!files)
-        return setAside(folder, QStringLiteral("it cannot be read"));
+        return setAside(folder, QCoreApplication::translate("ChangeJournal", "it cannot be read"));
     if (const std::optional<QString> name = foreignName(folder, *files))
-        return setAside(
-            folder, QStringLiteral("it names \"%1\", which is no file of the folder").arg(shortQuote(*name)));
+        return setAside(folder, QCoreApplication::translate("ChangeJournal",
+                                                            "it names \"%1\", which is no file of the folder")
+                                    .arg(shortQuote(*name)));
     for (const Earlier &file : *files) {
         const Status restored = putBack(folder, file);
         if (!restored.ok())
             return Status::failure(
-                QStringLiteral(
+                QCoreApplication::translate(
+                    "ChangeJournal",
                     "A save that was broken off earlier could not be put back from its undo note \"%1\" "
                     "in %2: %3 Nothing else was written; the program tries again at the next change.")
                     .arg(kFileName, folder.described(), restored.error()));
@@ -168,7 +179,8 @@ Status rollBack(const LibraryFolder &folder, bool *filesPutBack) {
     const Status ended = end(folder);
     if (!ended.ok())
         return Status::failure(
-            QStringLiteral(
+            QCoreApplication::translate(
+                "ChangeJournal",
                 "Every file of a save that was broken off was put back, but its undo note could not be "
                 "removed: %1 Until it is, the program puts the same files back before each change.")
                 .arg(ended.error()));

@@ -8,9 +8,18 @@
 #include "library/LineReader.h"
 #include "platform/ShortQuote.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <numeric>
+
+QString selectAnEquationPrompt() {
+    return QCoreApplication::translate("EquationLibrary", kSelectAnEquationSource);
+}
+
+bool isSelectAnEquationPrompt(const QString &text) {
+    return text == kSelectAnEquation || text == selectAnEquationPrompt();
+}
 
 namespace {
 QString folderText(const LibraryFolder &folder) {
@@ -45,8 +54,9 @@ Result<QStringList> parseFields(const LibraryFolder &, const QString &text) {
 Result<NamesIndex> wholePairs(const LibraryFolder &folder, const NamesIndex &names) {
     if (names.fieldCount() % 2 != 0)
         return Result<NamesIndex>::failure(
-            QStringLiteral("The names file \"%1\" in %2 ends inside a pair: its last symbol \"%3\" has no "
-                           "chemical name. Add the name on the line after it.")
+            QCoreApplication::translate("EquationLibrary",
+                                        "The names file \"%1\" in %2 ends inside a pair: its last symbol "
+                                        "\"%3\" has no chemical name. Add the name on the line after it.")
                 .arg(kNamesFile, folderText(folder), shortQuote(names.field(names.fieldCount() - 1))));
     return names;
 }
@@ -72,7 +82,8 @@ Result<EquationRecord> ReadEquationRecord(const LibraryFolder &folder, const QSt
     // Asked only after a failed read: the folder is searched once for a record that is there.
     if (!read.ok() && folder.pathOf(fileName).ok() && !folder.exists(fileName))
         return Result<EquationRecord>::failure(
-            QStringLiteral(
+            QCoreApplication::translate(
+                "EquationLibrary",
                 "No equation is stored under \"%1\": the file \"%2\" is not in the library folder %3. "
                 "Choose an equation from the list.")
                 .arg(key, fileName, folderText(folder)));
@@ -81,8 +92,10 @@ Result<EquationRecord> ReadEquationRecord(const LibraryFolder &folder, const QSt
     const QList<FieldValue> &fields = read.value().fields;
     if (fields.size() < EquationRecord::kLines)
         return Result<EquationRecord>::failure(
-            QStringLiteral("The equation file \"%1\" in %2 holds %3 of the 13 lines an equation needs. "
-                           "Save the equation again with the equation editor.")
+            QCoreApplication::translate(
+                "EquationLibrary",
+                "The equation file \"%1\" in %2 holds %3 of the 13 lines an equation needs. "
+                "Save the equation again with the equation editor.")
                 .arg(fileName, folderText(folder))
                 .arg(fields.size()));
     EquationRecord record;
@@ -145,12 +158,16 @@ Result<MasterListShares> writeMasterList(const LibraryFolder &folder, MasterList
     if (!unreadable.isEmpty()) {
         const bool one = unreadable.size() == 1;
         const QString missing =
-            one ? QStringLiteral("The list file %1 is missing from the library folder %2")
-                : QStringLiteral("The list files %1 are missing from the library folder %2");
+            one ? QCoreApplication::translate("EquationLibrary",
+                                              "The list file %1 is missing from the library folder %2")
+                : QCoreApplication::translate("EquationLibrary",
+                                              "The list files %1 are missing from the library folder %2");
         return Result<MasterListShares>::failure(
             missing.arg(unreadable.join(QStringLiteral(", ")), folderText(folder)) +
-            QStringLiteral(" or cannot be read, so \"%1\" was left as it was. Restore %2 from the program's "
-                           "library and try again.")
+            QCoreApplication::translate(
+                "EquationLibrary",
+                " or cannot be read, so \"%1\" was left as it was. Restore %2 from the program's "
+                "library and try again.")
                 .arg(kMasterListFile, one ? QStringLiteral("it") : QStringLiteral("them")));
     }
     // Every Self Test's Start rebuilds the list. One that already holds it is left alone: the folder

@@ -6,6 +6,7 @@
 #include "library/NamesTable.h"
 #include "platform/Result.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -18,7 +19,12 @@
 
 inline const QString kNamesFile = QStringLiteral("names.txt");
 inline const QString kMasterListFile = QStringLiteral("Master.txt");
-inline const QString kSelectAnEquation = QStringLiteral("Select An Equation");
+// The prompt in an equation list before a choice; shown in the language chosen (context
+// "EquationLibrary"), and recognised in English as well.
+inline const char kSelectAnEquationSource[] = QT_TRANSLATE_NOOP("EquationLibrary", "Select An Equation");
+inline const QString kSelectAnEquation = QString::fromLatin1(kSelectAnEquationSource);
+QString selectAnEquationPrompt();
+bool isSelectAnEquationPrompt(const QString &text);
 // What every picture's file name ends with.
 inline const QString kPictureEnding = QStringLiteral(".bmp");
 

@@ -2,6 +2,8 @@
 
 #include "platform/PortableFileName.h"
 
+#include <QCoreApplication>
+
 QString EquationKey(const QString &title) {
     return title.left(4);
 }
@@ -16,7 +18,8 @@ Result<QString> checkedRecordFileName(const QString &title) {
     if (isPortableFileName(fileName))
         return fileName;
     return Result<QString>::failure(
-        QStringLiteral(
+        QCoreApplication::translate(
+            "EquationTitle",
             "The equation would be stored in the file \"%1\", named by its key \"%2\" (the first four "
             "characters of its title), and that is no valid file name on Windows and Linux. Number "
             "the equation with digits and save it again.")

@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -10,10 +11,13 @@ enum class EquationType { Synthesis, Decomposition, Replacement, Ionic, Complex 
 
 struct EquationTypeInfo {
     EquationType type;
-    QString caption;  // option caption in Practice
-    QString listFile; // the type's EquationListFile
-    QChar letter;     // first character of the type's titles
+    const char *caption; // option caption in Practice, English (context "EquationType")
+    QString listFile;    // the type's EquationListFile
+    QChar letter;        // first character of the type's titles
 };
 
 const std::array<EquationTypeInfo, 5> &allEquationTypes();
 const EquationTypeInfo &equationTypeInfo(EquationType type);
+// Type captions in the language shown, from the English captions that files and records keep; a
+// caption that names no type stays as it is.
+QStringList shownTypeCaptions(const QStringList &captions);

@@ -6,6 +6,7 @@
 #include "platform/FilePaths.h"
 #include "platform/PortableFileName.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,8 +22,10 @@ QHash<QString, quint64> &ownWrites() {
 }
 
 QString notAPlainFile(const QString &name, const QString &folder) {
-    return QStringLiteral("\"%1\" in %2 is not a plain file (it may be a folder or a device), so the program "
-                          "does not use it. Put the file itself in its place.")
+    return QCoreApplication::translate(
+               "LibraryFolder",
+               "\"%1\" in %2 is not a plain file (it may be a folder or a device), so the program "
+               "does not use it. Put the file itself in its place.")
         .arg(name, folder);
 }
 } // namespace
@@ -30,18 +33,20 @@ QString notAPlainFile(const QString &name, const QString &folder) {
 LibraryFolder::LibraryFolder(QString dir, Kind kind) : m_dir(QDir::cleanPath(std::move(dir))), m_kind(kind) {}
 
 QString LibraryFolder::described() const {
-    return (m_kind == Kind::Library ? QStringLiteral("the library folder ")
-                                    : QStringLiteral("the data folder ")) +
+    return (m_kind == Kind::Library ? QCoreApplication::translate("LibraryFolder", "the library folder ")
+                                    : QCoreApplication::translate("LibraryFolder", "the data folder ")) +
            QDir::toNativeSeparators(m_dir);
 }
 
 std::optional<QString> LibraryFolder::nameRefusal(const QString &name) const {
     if (!FilePaths::isPlainFileName(name))
-        return QStringLiteral("The name \"%1\" does not name a file in %2. "
-                              "Its files are named without folders or drive letters.")
+        return QCoreApplication::translate("LibraryFolder",
+                                           "The name \"%1\" does not name a file in %2. "
+                                           "Its files are named without folders or drive letters.")
             .arg(name, described());
     if (!isPortableFileName(name))
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "LibraryFolder",
                    "The name \"%1\" cannot be used for a file in %2: Windows keeps "
                    "names such as CON, NUL and COM1 for devices and allows none of * ? \" < > | in a "
                    "file name, nor a dot or blank at its end. Choose another name.")
@@ -89,15 +94,18 @@ Result<QString> LibraryFolder::linkTarget(const QString &name, const QString &li
     const QString folder = described();
     if (target.isEmpty())
         return Result<QString>::failure(
-            QStringLiteral("The file \"%1\" in %2 is a link to %3, which does not exist. "
-                           "Put the file itself in the folder in place of the link.")
+            QCoreApplication::translate("LibraryFolder",
+                                        "The file \"%1\" in %2 is a link to %3, which does not exist. "
+                                        "Put the file itself in the folder in place of the link.")
                 .arg(name, folder, QDir::toNativeSeparators(info.symLinkTarget())));
     const QFileInfo real(target);
     if (real.path() != QFileInfo(m_dir).canonicalFilePath())
         return Result<QString>::failure(
-            QStringLiteral("The file \"%1\" in %2 is a link to %3, outside the folder, so "
-                           "the program does not use it. Put the file itself in the folder in place of the "
-                           "link.")
+            QCoreApplication::translate(
+                "LibraryFolder",
+                "The file \"%1\" in %2 is a link to %3, outside the folder, so "
+                "the program does not use it. Put the file itself in the folder in place of the "
+                "link.")
                 .arg(name, folder, QDir::toNativeSeparators(target)));
     if (!real.isFile())
         return Result<QString>::failure(notAPlainFile(name, folder));
@@ -193,17 +201,23 @@ Result<QByteArray> LibraryFolder::readBytesAt(const QString &name, const QString
                 : open();
         if (!opened)
             return Result<QByteArray>::failure(
-                QStringLiteral("The file \"%1\" is missing from %2 or cannot be read. %3")
+                QCoreApplication::translate("LibraryFolder",
+                                            "The file \"%1\" is missing from %2 or cannot be read. %3")
                     .arg(name, folder(),
                          m_kind == Kind::Library
-                             ? QStringLiteral("Restore it from the program's library and try again.")
-                             : QStringLiteral("Check that it is there and can be read, and try again.")));
+                             ? QCoreApplication::translate(
+                                   "LibraryFolder", "Restore it from the program's library and try again.")
+                             : QCoreApplication::translate(
+                                   "LibraryFolder",
+                                   "Check that it is there and can be read, and try again.")));
         // The whole file is held in memory: one larger than any library file is refused unread, and
         // one that grows past that while it is read is refused as well.
         const auto tooLarge = [&](qint64 size) {
             return Result<QByteArray>::failure(
-                QStringLiteral("The file \"%1\" in %2 holds %3 MB, far more than any library "
-                               "file (at most %4 MB), so it was not read. Replace it with the right file.")
+                QCoreApplication::translate(
+                    "LibraryFolder",
+                    "The file \"%1\" in %2 holds %3 MB, far more than any library "
+                    "file (at most %4 MB), so it was not read. Replace it with the right file.")
                     .arg(name, folder())
                     .arg(size / (1024 * 1024))
                     .arg(kLargestTextFile / (1024 * 1024)));
@@ -221,16 +235,19 @@ Result<QByteArray> LibraryFolder::readBytesAt(const QString &name, const QString
         }
         if (got < 0 || file.error() != QFileDevice::NoError)
             return Result<QByteArray>::failure(
-                QStringLiteral("The file \"%1\" in %2 could not be read to its end (%3), so "
-                               "none of it was used. Check the drive and try again.")
+                QCoreApplication::translate("LibraryFolder",
+                                            "The file \"%1\" in %2 could not be read to its end (%3), so "
+                                            "none of it was used. Check the drive and try again.")
                     .arg(name, folder(), file.errorString()));
         file.close();
         if (stamp() == before)
             return bytes;
         if (attempt == 2)
             return Result<QByteArray>::failure(
-                QStringLiteral("The file \"%1\" in %2 changed while it was read, so none of "
-                               "it was used. Another program may be writing it: wait a moment and try again.")
+                QCoreApplication::translate(
+                    "LibraryFolder",
+                    "The file \"%1\" in %2 changed while it was read, so none of "
+                    "it was used. Another program may be writing it: wait a moment and try again.")
                     .arg(name, folder()));
     }
 }
@@ -254,7 +271,8 @@ Status LibraryFolder::appendBytes(const QString &name, const QByteArray &lines) 
     if (entry.value().plainFile || QFile::exists(path)) {
         const Result<QByteArray> old = readBytesAt(name, path);
         if (!old.ok())
-            return Status::failure(old.error() + QStringLiteral(" Nothing was added to it."));
+            return Status::failure(old.error() +
+                                   QCoreApplication::translate("LibraryFolder", " Nothing was added to it."));
         bytes = old.value();
         if (!bytes.isEmpty() && !bytes.endsWith('\n'))
             bytes += "\r\n";
@@ -275,8 +293,9 @@ Status LibraryFolder::replaceBytesAt(const QString &name, const QString &path,
     const Status written = replaceFileAtomically(path, bytes);
     if (written.ok())
         return written;
-    return Status::failure(QStringLiteral("The file \"%1\" in %2 could not be written (%3). "
-                                          "Its old content is unchanged.")
+    return Status::failure(QCoreApplication::translate("LibraryFolder",
+                                                       "The file \"%1\" in %2 could not be written (%3). "
+                                                       "Its old content is unchanged.")
                                .arg(name, QDir::toNativeSeparators(m_dir), written.error()));
 }
 
@@ -287,6 +306,7 @@ Status LibraryFolder::remove(const QString &name) const {
     QFile file(path.value());
     if (BriefRefusal::retried([&file] { return !file.exists() || file.remove(); }))
         return Status::success();
-    return Status::failure(QStringLiteral("The file \"%1\" in %2 could not be deleted (%3).")
-                               .arg(name, QDir::toNativeSeparators(m_dir), file.errorString()));
+    return Status::failure(
+        QCoreApplication::translate("LibraryFolder", "The file \"%1\" in %2 could not be deleted (%3).")
+            .arg(name, QDir::toNativeSeparators(m_dir), file.errorString()));
 }

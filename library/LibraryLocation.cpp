@@ -1,5 +1,6 @@
 #include "library/LibraryLocation.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -29,14 +30,15 @@ LibraryLocation::Choice LibraryLocation::choose() const {
         removeLeftoverCopies();
         return {m_userFolder, {}};
     }
-    return {
-        m_shippedFolder,
-        QStringLiteral("The equation library in %1 cannot be changed, and no copy of it could be made in "
-                       "%2: %3\n\n"
-                       "Until then the program shows the library from %1, but a self test cannot start and "
-                       "library changes cannot be saved.")
-            .arg(QDir::toNativeSeparators(m_shippedFolder), QDir::toNativeSeparators(m_userFolder),
-                 copied.error())};
+    return {m_shippedFolder,
+            QCoreApplication::translate(
+                "LibraryLocation",
+                "The equation library in %1 cannot be changed, and no copy of it could be made in "
+                "%2: %3\n\n"
+                "Until then the program shows the library from %1, but a self test cannot start and "
+                "library changes cannot be saved.")
+                .arg(QDir::toNativeSeparators(m_shippedFolder), QDir::toNativeSeparators(m_userFolder),
+                     copied.error())};
 }
 
 // Links are never followed here: a link in place of the copy or of a staging folder could lead the
@@ -45,20 +47,23 @@ Status LibraryLocation::refusalOfUserFolder() const {
     const QFileInfo user(m_userFolder);
     if (user.isSymLink())
         return Status::failure(
-            QStringLiteral(
+            QCoreApplication::translate(
+                "LibraryLocation",
                 "it is a symbolic link (to %1), which the program does not follow. Delete the link "
                 "to have the library copied there afresh, or put the folder of the library copy "
                 "itself in its place, then start the program again.")
                 .arg(QDir::toNativeSeparators(user.symLinkTarget())));
     if (user.exists() && !user.isDir())
-        return Status::failure(
-            QStringLiteral("a file of that name is in the way. Move that file elsewhere or "
-                           "delete it, then start the program again."));
+        return Status::failure(QCoreApplication::translate(
+            "LibraryLocation", "a file of that name is in the way. Move that file elsewhere or "
+                               "delete it, then start the program again."));
     for (const QFileInfo &staging : stagingFolders())
         if (staging.isSymLink())
             return Status::failure(
-                QStringLiteral("%1 is a symbolic link named like the folder the copy is made in, and the "
-                               "program does not follow it. Delete the link, then start the program again.")
+                QCoreApplication::translate(
+                    "LibraryLocation",
+                    "%1 is a symbolic link named like the folder the copy is made in, and the "
+                    "program does not follow it. Delete the link, then start the program again.")
                     .arg(QDir::toNativeSeparators(staging.filePath())));
     return Status::success();
 }
@@ -67,8 +72,9 @@ Status LibraryLocation::refusalOfUserFolder() const {
 // complete. Two first starts at once thus never mix their files, and one that finds the other's
 // copy in place when it is done (or when its own copy fails) drops its own and takes that one.
 Status LibraryLocation::copyShipped() const {
-    const Status noFolder = Status::failure(
-        QStringLiteral("no folder can be made there. Allow writing there, then start the program again."));
+    const Status noFolder = Status::failure(QCoreApplication::translate(
+        "LibraryLocation",
+        "no folder can be made there. Allow writing there, then start the program again."));
     if (!QDir().mkpath(QFileInfo(m_userFolder).path()))
         return noFolder;
     QTemporaryDir staging(m_userFolder + QStringLiteral(".partial-XXXXXX"));
@@ -89,16 +95,17 @@ Status LibraryLocation::copyShipped() const {
                                                                                      QFileDevice::WriteOwner);
         if (!copied)
             return dropOwnCopy(Status::failure(
-                QStringLiteral(
+                QCoreApplication::translate(
+                    "LibraryLocation",
                     "\"%1\" could not be copied (%2). Make room there or allow writing there, then "
                     "start the program again.")
                     .arg(file.fileName(), source.errorString())));
     }
     // A rename never replaces a folder that is there already, so a copy put in place meanwhile stays.
     if (!QDir().rename(staging.path(), m_userFolder))
-        return dropOwnCopy(
-            Status::failure(QStringLiteral("the finished copy could not be put in place. Allow writing "
-                                           "there, then start the program again.")));
+        return dropOwnCopy(Status::failure(QCoreApplication::translate(
+            "LibraryLocation", "the finished copy could not be put in place. Allow writing "
+                               "there, then start the program again.")));
     return Status::success();
 }
 

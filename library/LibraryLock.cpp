@@ -6,6 +6,7 @@
 #include "platform/BriefRefusal.h"
 #include "platform/FolderSteps.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -108,7 +109,7 @@ Status LibraryLock::take(const LibraryFolder &folder, int waitMs) {
     if (!staged.ok())
         return staged;
     const QDeadlineTimer deadline(waitMs);
-    QString holder = QStringLiteral("another program");
+    QString holder = QCoreApplication::translate("LibraryLock", "another program");
     Status uncleared = Status::success();
     const auto held = [&] {
         m_held = true;
@@ -149,9 +150,10 @@ Status LibraryLock::take(const LibraryFolder &folder, int waitMs) {
         if (deadline.hasExpired()) {
             unstage();
             return uncleared.ok()
-                       ? Status::failure(QStringLiteral("%1 is being changed by "
-                                                        "%2, so nothing was written. Wait a moment "
-                                                        "and try again.")
+                       ? Status::failure(QCoreApplication::translate(
+                                             "LibraryLock", "%1 is being changed by "
+                                                            "%2, so nothing was written. Wait a moment "
+                                                            "and try again.")
                                              .arg(m_place.left(1).toUpper() + m_place.mid(1), holder))
                        : uncleared;
         }
@@ -176,11 +178,12 @@ Status LibraryLock::stage() {
         break;
     case Outcome::Refused:
         m_staging.clear();
-        return Status::failure(
-            QStringLiteral("Nothing was written: %1 does not let this program create files in it, so "
-                           "nothing can be saved there. Ask for the folder to be made writable, or "
-                           "start the program with a library in a folder that takes changes.")
-                .arg(m_place));
+        return Status::failure(QCoreApplication::translate(
+                                   "LibraryLock",
+                                   "Nothing was written: %1 does not let this program create files in it, so "
+                                   "nothing can be saved there. Ask for the folder to be made writable, or "
+                                   "start the program with a library in a folder that takes changes.")
+                                   .arg(m_place));
     case Outcome::NameTaken:
         // The name is this take's alone: a server made the folder and failed only to say so.
         if (QFileInfo(m_staging).isDir())
@@ -188,10 +191,11 @@ Status LibraryLock::stage() {
         [[fallthrough]];
     default:
         m_staging.clear();
-        return Status::failure(
-            QStringLiteral("Nothing was written: the lock \"%1\" could not be made in %2. "
-                           "Check that the drive is not full and is still connected, and try again.")
-                .arg(kFileName, m_place));
+        return Status::failure(QCoreApplication::translate(
+                                   "LibraryLock",
+                                   "Nothing was written: the lock \"%1\" could not be made in %2. "
+                                   "Check that the drive is not full and is still connected, and try again.")
+                                   .arg(kFileName, m_place));
     }
     const QByteArray note = LockNote::ofThisProgram();
     const QString notePath = QDir(m_staging).filePath(m_noteName);
@@ -211,9 +215,10 @@ Status LibraryLock::stage() {
     }
     unstage();
     return Status::failure(
-        QStringLiteral("Nothing was written: the lock \"%1\" could not be made in %2 "
-                       "(%3). Check that the drive is not full and is still connected, and "
-                       "try again.")
+        QCoreApplication::translate("LibraryLock",
+                                    "Nothing was written: the lock \"%1\" could not be made in %2 "
+                                    "(%3). Check that the drive is not full and is still connected, and "
+                                    "try again.")
             .arg(kFileName, m_place, reason));
 }
 
@@ -285,19 +290,22 @@ bool LibraryLock::isOld(const QString &path) const {
 Status LibraryLock::clear(const Found &found) {
     const auto refused = [&](const QString &what) {
         return Status::failure(
-            QStringLiteral("Nothing was written: \"%1\" in %2 is %3, but it "
-                           "could not be removed. Delete \"%1\" from the folder and try again.")
+            QCoreApplication::translate("LibraryLock",
+                                        "Nothing was written: \"%1\" in %2 is %3, but it "
+                                        "could not be removed. Delete \"%1\" from the folder and try again.")
                 .arg(kFileName, m_place, what));
     };
     switch (found.kind) {
     case Found::Kind::Link:
         if (QFile::remove(m_path) || !QFileInfo(m_path).isSymLink())
             return Status::success();
-        return refused(QStringLiteral("a link, not a lock"));
+        return refused(QCoreApplication::translate("LibraryLock", "a link, not a lock"));
     case Found::Kind::Foreign:
         return Status::failure(
-            QStringLiteral("Nothing was written: %1 holds a folder \"%2\" with other files in it, where this "
-                           "program keeps its lock. Move that folder out of there and try again.")
+            QCoreApplication::translate(
+                "LibraryLock",
+                "Nothing was written: %1 holds a folder \"%2\" with other files in it, where this "
+                "program keeps its lock. Move that folder out of there and try again.")
                 .arg(m_place, kFileName));
     case Found::Kind::Empty:
         removeEmptyFolder(m_path);
@@ -308,12 +316,14 @@ Status LibraryLock::clear(const Found &found) {
     // An older version's lock file: deleting by its name takes no folder, so never a lock of today's.
     if (found.note == m_path) {
         if (!removeFile(m_path))
-            return refused(QStringLiteral("a lock left behind by %1").arg(found.holder));
+            return refused(
+                QCoreApplication::translate("LibraryLock", "a lock left behind by %1").arg(found.holder));
         clearOldRemovalLock();
         return Status::success();
     }
     if (!removeFile(found.note))
-        return refused(QStringLiteral("a lock left behind by %1").arg(found.holder));
+        return refused(
+            QCoreApplication::translate("LibraryLock", "a lock left behind by %1").arg(found.holder));
     removeEmptyFolder(m_path);
     return Status::success();
 }

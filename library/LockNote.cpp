@@ -30,9 +30,9 @@ bool LockNote::holderIsGone() const {
 
 QString LockNote::holder() const {
     if (pid <= 0)
-        return QStringLiteral("another program");
-    return QStringLiteral("%1 (process %2 on the computer \"%3\")")
-        .arg(program.isEmpty() ? QStringLiteral("a program") : program)
+        return QCoreApplication::translate("LockNote", "another program");
+    return QCoreApplication::translate("LockNote", "%1 (process %2 on the computer \"%3\")")
+        .arg(program.isEmpty() ? QCoreApplication::translate("LockNote", "a program") : program)
         .arg(pid)
         .arg(computer);
 }

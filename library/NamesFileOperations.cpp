@@ -5,6 +5,7 @@
 #include "platform/FilePaths.h"
 #include "platform/ShortQuote.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -151,9 +152,11 @@ Result<EncodedNamePairs> LoadNamePairs(const LibraryFolder &folder, const QStrin
     EncodedNamePairs split = SplitNamePairs(bytes.value());
     if (const std::optional<std::string_view> last = split.unpairedLine)
         return Result<EncodedNamePairs>::failure(
-            QStringLiteral("The names file \"%1\" in %2 has an odd number of lines, so its last line \"%3\" "
-                           "has no partner. Each symbol needs its chemical name on the next line. Nothing "
-                           "was changed.")
+            QCoreApplication::translate(
+                "NamesFileOperations",
+                "The names file \"%1\" in %2 has an odd number of lines, so its last line \"%3\" "
+                "has no partner. Each symbol needs its chemical name on the next line. Nothing "
+                "was changed.")
                 .arg(fileName, QDir::toNativeSeparators(folder.dir()),
                      shortQuote(Cp1252::decode(QByteArray(last->data(), qsizetype(last->size()))))));
     return split;

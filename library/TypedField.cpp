@@ -2,6 +2,8 @@
 
 #include "library/Cp1252.h"
 
+#include <QCoreApplication>
+
 namespace {
 bool isLineEnd(char32_t c) {
     return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
@@ -18,25 +20,32 @@ QString codePoint(char32_t c) {
 // What is wrong with one character, or nothing.
 QString fault(char32_t c) {
     if (isLineEnd(c))
-        return QStringLiteral("holds a line break, and a box gives one line of a library file. Type its "
-                              "text on one line.");
+        return QCoreApplication::translate(
+            "TypedField", "holds a line break, and a box gives one line of a library file. Type its "
+                          "text on one line.");
     if (c == u'\t')
-        return QStringLiteral("holds a tab, which the library's files cannot keep. Type a blank instead.");
+        return QCoreApplication::translate(
+            "TypedField", "holds a tab, which the library's files cannot keep. Type a blank instead.");
     if (isControl(c))
-        return QStringLiteral("holds the invisible control character %1, which the library's files cannot "
-                              "keep. Clear the box and type its text again.")
+        return QCoreApplication::translate(
+                   "TypedField", "holds the invisible control character %1, which the library's files cannot "
+                                 "keep. Clear the box and type its text again.")
             .arg(codePoint(c));
     if (c == u',')
-        return QStringLiteral("holds a comma, and the library's files end a field at every comma. Leave the "
-                              "comma out; write a name without one, such as \"ethylene dibromide\" for "
-                              "1,2-dibromoethane.");
+        return QCoreApplication::translate(
+            "TypedField", "holds a comma, and the library's files end a field at every comma. Leave the "
+                          "comma out; write a name without one, such as \"ethylene dibromide\" for "
+                          "1,2-dibromoethane.");
     if (c == u'"')
-        return QStringLiteral("holds a double quote (\"), which the library's files read as the edge of a "
-                              "field. Type a single quote (') instead.");
+        return QCoreApplication::translate(
+            "TypedField", "holds a double quote (\"), which the library's files read as the edge of a "
+                          "field. Type a single quote (') instead.");
     if (c > 0xFFFF || !Cp1252::holds(char16_t(c)))
-        return QStringLiteral("holds \"%1\" (%2), which the library's files cannot keep: they hold only the "
-                              "letters and signs of Western European text (Windows-1252). Write it with "
-                              "those, or leave it out.")
+        return QCoreApplication::translate(
+                   "TypedField",
+                   "holds \"%1\" (%2), which the library's files cannot keep: they hold only the "
+                   "letters and signs of Western European text (Windows-1252). Write it with "
+                   "those, or leave it out.")
             .arg(QString::fromUcs4(&c, 1), codePoint(c));
     return {};
 }

@@ -32,9 +32,9 @@ void addEtchedLine(QWidget *parent, int left, int top, int right) {
 } // namespace
 
 AboutBox::AboutBox(Navigator &navigator, Messages &messages, QWidget *parent)
-    : ChildWindow({kWindowName, tr("About ") + kApplicationTitle, false, {5865, 4125}, {5865, 4125}, true},
-                  parent),
+    : ChildWindow({kWindowName, false, {5865, 4125}, {5865, 4125}, true}, parent),
       m_systemInfo(*m_registry, &SystemInfoLauncher::fileExists, m_starter, messages) {
+    keepCaption(QT_TR_NOOP("About %1"), {kApplicationTitle});
     canvas()->setFont(Twips::font(QStringLiteral("MS Sans Serif"), 8.25));
 
     auto *icon = new PictureBox(canvas());
@@ -47,27 +47,28 @@ AboutBox::AboutBox(Navigator &navigator, Messages &messages, QWidget *parent)
     QLabel *title =
         addPageLabel(canvas(), QStringLiteral("lblTitle"), kApplicationTitle, 1650, 240, 3135, 480);
     title->setFont(Twips::font(QStringLiteral("MS Sans Serif"), 13.5, true));
-    addPageLabel(canvas(), QStringLiteral("lblVersion"), versionText(), 1650, 780, 4095, 225);
-    addPageLabel(canvas(), QStringLiteral("lblDescription"),
-                 QStringList{MakerDetails::kName, MakerDetails::kStreet, MakerDetails::kTown,
-                             QStringLiteral("Telephone ") + MakerDetails::kTelephone}
-                     .join(u'\n'),
-                 1650, 1125, 2895, 1050);
-    addPageLabel(canvas(), QStringLiteral("lblDisclaimer"),
-                 tr("This program is licensed to its owner only and may not be copied or distributed without "
-                    "the written permission of %1.")
-                     .arg(MakerDetails::kName),
-                 255, 2880, 3870, 825);
+    keepTextOf(addPageLabel(canvas(), QStringLiteral("lblVersion"), {}, 1650, 780, 4095, 225), "ProgramInfo",
+               kVersionText, versionNumbers());
+    //: The maker's name, street, town and telephone number, one a line.
+    keepText(addPageLabel(canvas(), QStringLiteral("lblDescription"), {}, 1650, 1125, 2895, 1050),
+             QT_TR_NOOP("%1\n%2\n%3\nTelephone %4"),
+             {MakerDetails::kName, MakerDetails::kStreet, MakerDetails::kTown, MakerDetails::kTelephone});
+    keepText(addPageLabel(canvas(), QStringLiteral("lblDisclaimer"), {}, 255, 2880, 3870, 825),
+             QT_TR_NOOP("This program is licensed to its owner only and may not be copied or distributed "
+                        "without the written permission of %1."),
+             {MakerDetails::kName});
     auto *link = new LinkLabel(MakerDetails::kWebSite, canvas());
     link->setObjectName(QStringLiteral("lblLink"));
     Twips::move(link, 1560, 2400);
     addEtchedLine(canvas(), 225, 2760, 5657);
 
-    m_ok = Controls::button(canvas(), QStringLiteral("cmdOK"), tr("OK"), {4245, 2880, 1467, 345});
+    m_ok = Controls::button(canvas(), QStringLiteral("cmdOK"), {}, {4245, 2880, 1467, 345});
+    keepText(m_ok, QT_TR_NOOP("OK"));
     m_ok->setDefault(true);
     setStartControl(m_ok);
-    QPushButton *systemInfo = Controls::button(canvas(), QStringLiteral("cmdSysInfo"), tr("&System Info..."),
-                                               {4260, 3315, 1452, 345});
+    QPushButton *systemInfo =
+        Controls::button(canvas(), QStringLiteral("cmdSysInfo"), {}, {4260, 3315, 1452, 345});
+    keepText(systemInfo, QT_TR_NOOP("&System Info..."));
 
     connect(m_ok, &QPushButton::clicked, this, [&navigator] {
         navigator.close(kWindowName);

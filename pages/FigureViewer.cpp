@@ -15,8 +15,9 @@ const QColor kBackground = Qt::white;
 } // namespace
 
 FigureViewer::FigureViewer(WindowContext &context, QWidget *parent)
-    : ChildWindow({QStringLiteral("Form8"), tr("Sample Problem Figures"), true, {}, {15015, 10095}}, parent),
-      m_state(context.state), m_folder(context.folder) {
+    : ChildWindow({QStringLiteral("Form8"), true, {}, {15015, 10095}}, parent), m_state(context.state),
+      m_folder(context.folder) {
+    keepCaption(QT_TR_NOOP("Sample Problem Figures"));
     addExitMenu(context.navigator);
     setCanvasColour(kBackground);
 
@@ -38,6 +39,10 @@ FigureViewer::FigureViewer(WindowContext &context, QWidget *parent)
 }
 
 void FigureViewer::broughtForward() {
+    showFigure();
+}
+
+void FigureViewer::languageChanged() {
     showFigure();
 }
 

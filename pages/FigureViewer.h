@@ -16,6 +16,7 @@ public:
     explicit FigureViewer(WindowContext &context, QWidget *parent = nullptr);
 
     void broughtForward() override;
+    void languageChanged() override;
 
 private:
     void showFigure();

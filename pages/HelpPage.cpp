@@ -8,23 +8,22 @@
 #include <QLabel>
 
 HelpPage::HelpPage(Navigator &navigator, QWidget *parent)
-    : ChildWindow({QStringLiteral("frmhelp"), tr("Help - General Information"), true, {}, {13335, 7695}},
-                  parent) {
+    : ChildWindow({QStringLiteral("frmhelp"), true, {}, {13335, 7695}}, parent) {
+    keepCaption(QT_TR_NOOP("Help - General Information"));
     addExitMenu(navigator);
     setCanvasColour(Qt::white);
     canvas()->setFont(Twips::font(QStringLiteral("MS Sans Serif"), 12, true));
 
     addPageLabel(canvas(), QStringLiteral("Label1"), QString(), 4560, 3120, 7455, 615);
-    addPageLabel(canvas(), QStringLiteral("Label3"), QStringLiteral("2. Other software is available at:  "),
-                 4560, 3960, 4215, 375);
+    keepText(addPageLabel(canvas(), QStringLiteral("Label3"), {}, 4560, 3960, 4215, 375),
+             QT_TR_NOOP("2. Other software is available at:  "));
     auto *link = new LinkLabel(MakerDetails::kProgramsPage, canvas());
     link->setObjectName(QStringLiteral("lblLink"));
     Twips::move(link, 8760, 3960);
-    addPageLabel(canvas(), QStringLiteral("Label4"),
-                 QStringLiteral("3. This program was designed by ") + MakerDetails::kName, 4560, 4560, 8055,
-                 375);
-    addPageLabel(canvas(), QStringLiteral("Label5"), QStringLiteral("4. Direct all questions to:"), 4560,
-                 5160, 5415, 255);
+    keepText(addPageLabel(canvas(), QStringLiteral("Label4"), {}, 4560, 4560, 8055, 375),
+             QT_TR_NOOP("3. This program was designed by %1"), {MakerDetails::kName});
+    keepText(addPageLabel(canvas(), QStringLiteral("Label5"), {}, 4560, 5160, 5415, 255),
+             QT_TR_NOOP("4. Direct all questions to:"));
 
     const QFont contactFont = Twips::font(QStringLiteral("MS Sans Serif"), 12, true, true);
     const struct {

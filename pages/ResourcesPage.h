@@ -3,6 +3,7 @@
 #include "widgets/ChildWindow.h"
 
 class Navigator;
+class QLabel;
 
 // Form6: links to pages on the web about balancing equations and about chemistry.
 class ResourcesPage : public ChildWindow {
@@ -10,4 +11,9 @@ class ResourcesPage : public ChildWindow {
 
 public:
     explicit ResourcesPage(Navigator &navigator, QWidget *parent = nullptr);
+
+private:
+    void languageChanged() override;
+
+    QList<QLabel *> m_headings;
 };

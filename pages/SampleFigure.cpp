@@ -1,5 +1,7 @@
 #include "pages/SampleFigure.h"
 
+#include <QCoreApplication>
+
 namespace SampleFigure {
 
 QString fileName(int number) {
@@ -9,7 +11,7 @@ QString fileName(int number) {
 QString caption(const QString &name) {
     for (int number = 1; number <= kCount; ++number)
         if (name.compare(fileName(number), Qt::CaseInsensitive) == 0)
-            return QStringLiteral("Figure %1").arg(number);
+            return QCoreApplication::translate("SampleFigure", "Figure %1").arg(number);
     return QString();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/ProgramStarter.h"
 #include "platform/Registry.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 SystemInfoLauncher::SystemInfoLauncher(const Registry &registry, FileCheck fileExists,
@@ -13,7 +14,8 @@ SystemInfoLauncher::SystemInfoLauncher(const Registry &registry, FileCheck fileE
 
 void SystemInfoLauncher::run() {
     if (!startFromRegistry())
-        m_messages.message(QStringLiteral("System Information Is Unavailable At This Time"));
+        m_messages.message(QCoreApplication::translate("SystemInfoLauncher",
+                                                       "System Information Is Unavailable At This Time"));
 }
 
 bool SystemInfoLauncher::fileExists(const QString &path) {

@@ -1,10 +1,12 @@
 #include "platform/PrintoutDelivery.h"
 
+#include <QCoreApplication>
+
 namespace {
 Status toPdfFile(Printer &printer, Messages &messages, const std::function<Printout()> &makePrintout) {
-    if (!messages.ask(
-            QStringLiteral("No printer is installed on this computer, so nothing can be printed.\n\n"
-                           "Do you want to save the printout as a PDF file instead?")))
+    if (!messages.ask(QCoreApplication::translate(
+            "PrintoutDelivery", "No printer is installed on this computer, so nothing can be printed.\n\n"
+                                "Do you want to save the printout as a PDF file instead?")))
         return Status::success();
     const Printout printout = makePrintout();
     const QString path = printer.choosePdfFile(printout.title + QStringLiteral(".pdf"));

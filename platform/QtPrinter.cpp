@@ -4,6 +4,7 @@
 #include "platform/ProgramInfo.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QPainter>
@@ -63,8 +64,9 @@ void paintPage(QPainter &painter, QPagedPaintDevice &device, const Printout &pri
 
 Status pageFailed(const Printout &printout, qsizetype index) {
     return Status::failure(
-        QStringLiteral("Page %1 of the %2 could not be printed: the printer reported an error. "
-                       "Check the printer and print again.")
+        QCoreApplication::translate("QtPrinter",
+                                    "Page %1 of the %2 could not be printed: the printer reported an error. "
+                                    "Check the printer and print again.")
             .arg(index + 1)
             .arg(printout.title));
 }
@@ -91,9 +93,10 @@ Status QtPrinter::print(const Printout &printout) {
 }
 
 QString QtPrinter::choosePdfFile(const QString &suggestedName) {
-    QFileDialog dialog(m_dialogParent, QStringLiteral("Save the printout as a PDF file"));
+    QFileDialog dialog(m_dialogParent,
+                       QCoreApplication::translate("QtPrinter", "Save the printout as a PDF file"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("PDF files (*.pdf)"));
+    dialog.setNameFilter(QCoreApplication::translate("QtPrinter", "PDF files (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     // A documents folder that does not exist would leave the dialog in the working folder.
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -126,7 +129,8 @@ Status QtPrinter::printToPdf(const Printout &printout, const QString &path) {
     if (saved.ok())
         return saved;
     return Status::failure(
-        QStringLiteral("The PDF file %1 could not be written (%2). Choose another folder or "
-                       "name and save again.")
+        QCoreApplication::translate("QtPrinter",
+                                    "The PDF file %1 could not be written (%2). Choose another folder or "
+                                    "name and save again.")
             .arg(QDir::toNativeSeparators(path), saved.error()));
 }

@@ -6,8 +6,10 @@
 #include "library/EquationTitle.h"
 #include "library/LibraryFolder.h"
 #include "library/ProgramState.h"
+#include "library/ShownNames.h"
 #include "platform/Messages.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 PracticeSession::PracticeSession(ProgramState &state, const LibraryFolder &folder, Messages &messages)
@@ -28,16 +30,20 @@ QStringList PracticeSession::entries(const Result<QStringList> &list) {
         report(Status::of(list));
         return {};
     }
-    QStringList sorted = list.value();
-    std::stable_sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) {
+    m_listed = list.value();
+    std::stable_sort(m_listed.begin(), m_listed.end(), [](const QString &a, const QString &b) {
         return a.compare(b, Qt::CaseInsensitive) < 0;
     });
-    return sorted;
+    return shownEntries();
+}
+
+QStringList PracticeSession::shownEntries() const {
+    return shownTitles(m_folder, m_listed);
 }
 
 bool PracticeSession::readProblem(const QString &dropDownText) {
-    if (dropDownText == kSelectAnEquation) {
-        m_messages.message(QStringLiteral("You must select a problem."));
+    if (isSelectAnEquationPrompt(dropDownText)) {
+        m_messages.message(tr("You must select a problem."));
         return false;
     }
     return readRecord(dropDownText);
@@ -58,9 +64,8 @@ bool PracticeSession::readRecord(const QString &dropDownText) {
 }
 
 void PracticeSession::checkAnswer(const TypedCoefficients &typed) {
-    m_messages.message(judge(typed).correct()
-                           ? QStringLiteral("Your solution is correct.")
-                           : QStringLiteral("Check your coefficients, there is a mistake."));
+    m_messages.message(judge(typed).correct() ? tr("Your solution is correct.")
+                                              : tr("Check your coefficients, there is a mistake."));
 }
 
 AnswerJudgement PracticeSession::judge(const TypedCoefficients &typed) const {
@@ -82,6 +87,14 @@ QString PracticeSession::hint(const TypedCoefficients &typed,
     return step.number;
 }
 
+QString PracticeSession::shownHint(const TypedCoefficients &typed,
+                                   const std::array<QString, EquationRecord::kSlots> &names) const {
+    if (m_hintLevel == 0)
+        return QString();
+    const BalanceHint step = BalanceHint::next(m_state.CurrentEquation, typed, names);
+    return m_hintLevel == 1 ? step.look : step.number;
+}
+
 void PracticeSession::forgetHint() {
     m_hintLevel = 0;
 }
@@ -94,8 +107,9 @@ void PracticeSession::startProblem() {
 QString PracticeSession::hintCount() const {
     if (m_hintsUsed == 0)
         return QString();
-    return m_hintsUsed == 1 ? QStringLiteral("1 hint so far")
-                            : QStringLiteral("%1 hints so far").arg(m_hintsUsed);
+    return m_hintsUsed == 1
+               ? QCoreApplication::translate("PracticeSession", "1 hint so far")
+               : QCoreApplication::translate("PracticeSession", "%1 hints so far").arg(m_hintsUsed);
 }
 
 std::optional<int> PracticeSession::difficultyOf(const QString &entry) const {

@@ -4,6 +4,7 @@
 #include "library/EquationType.h"
 #include "platform/Result.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,8 @@ struct ProgramState;
 // "Check Answer" says. Failures are told to the user as they happen; the window then leaves
 // the board as it is.
 class PracticeSession {
+    Q_DECLARE_TR_FUNCTIONS(PracticeSession)
+
 public:
     PracticeSession(ProgramState &state, const LibraryFolder &folder, Messages &messages);
 
@@ -25,6 +28,9 @@ public:
     QStringList openingEntries();
     // A type chosen: its list file is in use from now on, offered line by line.
     QStringList chooseType(EquationType type);
+
+    // The entries last offered, with the chemical names of the language now shown.
+    QStringList shownEntries() const;
 
     // "Show Problem" and "Show Answer": read the record named by the drop-down text's first four
     // characters into CurrentEquation. False, after saying why, when nothing is to be shown;
@@ -41,6 +47,9 @@ public:
     // "Hint": the next step of the method for the boxes as they stand. The first press says what
     // to look at, the next one the number; every press that shows something new counts.
     QString hint(const TypedCoefficients &typed, const std::array<QString, EquationRecord::kSlots> &names);
+    // The hint on view, again, for the boxes as they stand: empty while none is; counts nothing.
+    QString shownHint(const TypedCoefficients &typed,
+                      const std::array<QString, EquationRecord::kSlots> &names) const;
     // A keystroke in a box: the hint goes, and the next press starts at what to look at.
     void forgetHint();
     // A problem shown: its hints are counted from none.
@@ -62,6 +71,7 @@ private:
     ProgramState &m_state;
     const LibraryFolder &m_folder;
     Messages &m_messages;
-    int m_hintLevel = 0; // 0: none shown, 1: what to look at, 2: the number
+    QStringList m_listed; // the entries last offered, as the list file holds them
+    int m_hintLevel = 0;  // 0: none shown, 1: what to look at, 2: the number
     int m_hintsUsed = 0;
 };

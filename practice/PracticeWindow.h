@@ -20,7 +20,7 @@ public:
 
 private:
     QList<QWidget *> addTypeOptions();
-    QPushButton *addButton(const QString &name, const QString &caption, int left, int top, int width,
+    QPushButton *addButton(const QString &name, const char *caption, int left, int top, int width,
                            void (PracticeWindow::*handler)());
     void fillList(const QStringList &entries);
     void showProblem();
@@ -31,6 +31,9 @@ private:
     void dropHint();
     // The sheet judges what the boxes hold now, while a problem is shown.
     void updateSheet();
+    void languageChanged() override;
+    // The hint button's words for screen readers and its tip.
+    void showHintButtonTexts();
 
     PracticeSession m_session;
     EquationBoard m_board;

@@ -1,5 +1,6 @@
 #include "selftest/ResultsDialog.h"
 
+#include "library/EquationType.h"
 #include "selftest/PercentChart.h"
 
 #include <QDialogButtonBox>
@@ -35,13 +36,14 @@ ResultsDialog::ResultsDialog(const QString &name, const ResultsRecord::PastTests
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     for (int row = 0; row < table->rowCount(); ++row) {
         const ResultsRecord::PastTest &test = past.tests[row];
-        const QStringList texts{test.finished,
-                                QString::number(test.questions),
-                                QString::number(test.correct),
-                                QString::number(test.wrong),
-                                QString::number(test.percent),
-                                test.types,
-                                test.wrongKeys};
+        const QStringList texts{
+            test.finished,
+            QString::number(test.questions),
+            QString::number(test.correct),
+            QString::number(test.wrong),
+            QString::number(test.percent),
+            shownTypeCaptions(test.types.split(QStringLiteral("; "))).join(QStringLiteral("; ")),
+            test.wrongKeys};
         for (int column = 0; column < texts.size(); ++column)
             table->setItem(row, column, new QTableWidgetItem(texts[column]));
         percents.append(test.percent);

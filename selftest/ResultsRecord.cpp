@@ -4,6 +4,7 @@
 #include "library/LibraryFolder.h"
 #include "library/LibraryLock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -40,11 +41,12 @@ QStringList ResultsRecord::fields(const TestSummary &test) {
 
 Status ResultsRecord::add(const QString &folderPath, const TestSummary &test, bool makeFolder) {
     if (makeFolder && !QDir().mkpath(folderPath))
-        return Status::failure(
-            QStringLiteral("the folder %1 could not be made").arg(QDir::toNativeSeparators(folderPath)));
-    if (!QFileInfo(folderPath).isDir())
-        return Status::failure(QStringLiteral("the folder %1 is not there or cannot be reached")
+        return Status::failure(QCoreApplication::translate("ResultsRecord", "the folder %1 could not be made")
                                    .arg(QDir::toNativeSeparators(folderPath)));
+    if (!QFileInfo(folderPath).isDir())
+        return Status::failure(
+            QCoreApplication::translate("ResultsRecord", "the folder %1 is not there or cannot be reached")
+                .arg(QDir::toNativeSeparators(folderPath)));
     const LibraryFolder folder(folderPath, LibraryFolder::Kind::Data);
     // A whole class may finish a test at the same moment, each computer adding its line in turn, and
     // a student's line is worth a longer wait than an author's click.
@@ -67,8 +69,9 @@ Result<ResultsRecord::PastTests> ResultsRecord::read(const QString &folderPath) 
         return past;
     const Result<QByteArray> bytes = folder.readBytes(kFileName);
     if (!bytes.ok())
-        return Result<PastTests>::failure(QStringLiteral("Your record of tests %1 cannot be read: %2")
-                                              .arg(inFolder(folderPath), bytes.error()));
+        return Result<PastTests>::failure(
+            QCoreApplication::translate("ResultsRecord", "Your record of tests %1 cannot be read: %2")
+                .arg(inFolder(folderPath), bytes.error()));
     const QStringList heading = header();
     for (const QStringList &record : CsvText::records(bytes.value())) {
         if (record == heading)

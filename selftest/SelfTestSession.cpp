@@ -3,14 +3,17 @@
 #include "library/EquationLibrary.h"
 #include "library/EquationTitle.h"
 #include "library/LibraryLock.h"
+#include "library/ShownNames.h"
 #include "selftest/MakeQuestionOrder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSysInfo>
 
 #include <algorithm>
 
 namespace {
+
 // Each used slot's number before its formula, left side, arrow, right side: "2 H2 + 1 O2 -> 2 H2O".
 QString numbersBeforeFormulas(const std::array<double, EquationRecord::kSlots> &numbers,
                               const EquationRecord &equation) {
@@ -61,9 +64,10 @@ Status SelfTestSession::start() {
     m_state.QuestionNumber = 0;
     m_finished.reset();
     if (m_types.isEmpty())
-        return Status::failure(
-            QStringLiteral("No type of equation is ticked, so there is nothing to test. Tick at least one "
-                           "type and click Start again."));
+        return Status::failure(QCoreApplication::translate(
+            "SelfTestSession",
+            "No type of equation is ticked, so there is nothing to test. Tick at least one "
+            "type and click Start again."));
     const LibraryLock lock(m_folder);
     if (!lock.status().ok())
         return lock.status();
@@ -78,13 +82,15 @@ Status SelfTestSession::start() {
         if (m_types.contains(type.type))
             types.append(type.caption);
     if (m_state.QuestionOrder.isEmpty() && types.size() == static_cast<int>(allEquationTypes().size()))
-        return Status::failure(QStringLiteral("The equation lists hold no equations, so there is nothing to "
-                                              "test. Add equations to the library and click Start again."));
+        return Status::failure(QCoreApplication::translate(
+            "SelfTestSession", "The equation lists hold no equations, so there is nothing to "
+                               "test. Add equations to the library and click Start again."));
     if (m_state.QuestionOrder.isEmpty())
         return Status::failure(
-            QStringLiteral("The ticked types (%1) hold no equations, so there is nothing to "
-                           "test. Tick a type that has equations and click Start again.")
-                .arg(types.join(QStringLiteral(", "))));
+            QCoreApplication::translate("SelfTestSession",
+                                        "The ticked types (%1) hold no equations, so there is nothing to "
+                                        "test. Tick a type that has equations and click Start again.")
+                .arg(shownTypeCaptions(types).join(QStringLiteral(", "))));
     m_test = {};
     m_test.types = types;
     m_correct = 0;
@@ -111,7 +117,8 @@ Result<SelfTestSession::Next> SelfTestSession::showProblem() {
         return Result<Next>::failure(read.error());
     const QString key = m_state.MasterKeys.value(m_state.QuestionOrder.value(m_state.QuestionNumber - 1));
     const Result<QStringList> lines = ReadRecordLines(m_folder, key);
-    m_test.questions.append({key.trimmed(), lines.ok() ? lines.value().value(0) : key, {}, {}, false, false});
+    const QString title = lines.ok() ? shownTitles(m_folder, {lines.value().value(0)}).constFirst() : key;
+    m_test.questions.append({key.trimmed(), title, {}, {}, false, false});
     m_stage = Stage::QuestionShown;
     return Next::QuestionShown;
 }
@@ -154,8 +161,10 @@ Status SelfTestSession::readCurrentQuestion() {
     const Result<EquationRecord> record = ReadEquationRecord(m_folder, key);
     const QString fileName = recordFileName(key);
     if (!record.ok() && m_folder.pathOf(fileName).ok() && !m_folder.exists(fileName))
-        return abandon(QStringLiteral("Question %1 of the test cannot be shown: its equation file \"%2\" is "
-                                      "missing from the library folder %3.")
+        return abandon(QCoreApplication::translate(
+                           "SelfTestSession",
+                           "Question %1 of the test cannot be shown: its equation file \"%2\" is "
+                           "missing from the library folder %3.")
                            .arg(m_state.QuestionNumber)
                            .arg(fileName, QDir::toNativeSeparators(m_folder.dir())));
     if (!record.ok())
@@ -166,8 +175,9 @@ Status SelfTestSession::readCurrentQuestion() {
 
 Status SelfTestSession::abandon(const QString &reason) {
     stop();
-    return Status::failure(reason +
-                           QStringLiteral(" The test has been stopped; click Start to begin a new one."));
+    return Status::failure(
+        reason + QCoreApplication::translate("SelfTestSession",
+                                             " The test has been stopped; click Start to begin a new one."));
 }
 
 void SelfTestSession::stop() {

@@ -26,18 +26,20 @@ const QColor kResultsYellow(255, 255, 192);
 } // namespace
 
 SelfTestWindow::SelfTestWindow(WindowContext &context, std::unique_ptr<RandomSource> random, Printer *printer)
-    : ChildWindow({QStringLiteral("Form4"), tr("Self Testing Module"), true, {}, {15375, 10215}}),
-      m_messages(context.messages), m_systemPrinter(this), m_printer(printer ? *printer : m_systemPrinter),
-      m_random(std::move(random)), m_session(context.state, context.folder, *m_random),
+    : ChildWindow({QStringLiteral("Form4"), true, {}, {15375, 10215}}), m_messages(context.messages),
+      m_systemPrinter(this), m_printer(printer ? *printer : m_systemPrinter), m_random(std::move(random)),
+      m_session(context.state, context.folder, *m_random),
       m_board(canvas(), BoardColumn::SelfTest, context.state, context.folder) {
-    connect(addMenuAction(QStringLiteral("mnuDir"), tr("Directions")), &QAction::triggered, this,
+    keepCaption(QT_TR_NOOP("Self Testing Module"));
+    connect(addMenuAction(QStringLiteral("mnuDir"), QT_TR_NOOP("Directions")), &QAction::triggered, this,
             [&navigator = context.navigator] { navigator.open(QStringLiteral("frmDirections")); });
-    connect(addMenuAction(QStringLiteral("mnuResults"), tr("Results")), &QAction::triggered, this,
+    connect(addMenuAction(QStringLiteral("mnuResults"), QT_TR_NOOP("Results")), &QAction::triggered, this,
             &SelfTestWindow::showResults);
     addExitMenu(context.navigator);
 
-    Controls::label(canvas(), QStringLiteral("Label2"), tr("Self Evaluation"), {5760, 120, 2175, 495},
-                    Twips::font(kSansSerif, 12, true));
+    keepText(Controls::label(canvas(), QStringLiteral("Label2"), {}, {5760, 120, 2175, 495},
+                             Twips::font(kSansSerif, 12, true)),
+             QT_TR_NOOP("Self Evaluation"));
     addButtons();
     const QList<QWidget *> options = addQuestionCountOptions();
     addResultsFrame();
@@ -59,25 +61,27 @@ SelfTestWindow::SelfTestWindow(WindowContext &context, std::unique_ptr<RandomSou
 }
 
 void SelfTestWindow::addButtons() {
-    const auto add = [this](const char *name, const QString &caption, const QRect &twips,
+    const auto add = [this](const char *name, const char *caption, const QRect &twips,
                             void (SelfTestWindow::*handler)()) {
-        QPushButton *button = Controls::button(canvas(), QString::fromLatin1(name), caption, twips);
+        QPushButton *button = Controls::button(canvas(), QString::fromLatin1(name), {}, twips);
+        keepText(button, caption);
         connect(button, &QPushButton::clicked, this, handler);
         return button;
     };
     m_showProblem =
-        add("cmdDisplay", tr("Show Problem"), {5520, 4560, 1455, 615}, &SelfTestWindow::showProblem);
-    m_check = add("cmdCheck", tr("Check Answer"), {7560, 4560, 1575, 615}, &SelfTestWindow::checkAnswer);
+        add("cmdDisplay", QT_TR_NOOP("Show Problem"), {5520, 4560, 1455, 615}, &SelfTestWindow::showProblem);
+    m_check =
+        add("cmdCheck", QT_TR_NOOP("Check Answer"), {7560, 4560, 1575, 615}, &SelfTestWindow::checkAnswer);
     m_showAnswer =
-        add("cmdDisplay2", tr("Show Answer"), {9600, 4560, 1455, 615}, &SelfTestWindow::showAnswer);
-    m_start = add("cmdStart", tr("Start"), {7440, 6600, 1575, 615}, &SelfTestWindow::start);
-    m_why = add("cmdWhy", tr("Why?"), {11520, 4560, 1455, 615}, &SelfTestWindow::why);
+        add("cmdDisplay2", QT_TR_NOOP("Show Answer"), {9600, 4560, 1455, 615}, &SelfTestWindow::showAnswer);
+    m_start = add("cmdStart", QT_TR_NOOP("Start"), {7440, 6600, 1575, 615}, &SelfTestWindow::start);
+    m_why = add("cmdWhy", QT_TR_NOOP("Why?"), {11520, 4560, 1455, 615}, &SelfTestWindow::why);
 }
 
 QList<QWidget *> SelfTestWindow::addQuestionCountOptions() {
     QList<QWidget *> options;
-    QGroupBox *frame = Controls::frame(canvas(), QStringLiteral("Frame2"), tr("Number ofTest Question"),
-                                       {6000, 5520, 4575, 855});
+    QGroupBox *frame = Controls::frame(canvas(), QStringLiteral("Frame2"), {}, {6000, 5520, 4575, 855});
+    keepText(frame, QT_TR_NOOP("Number ofTest Question"));
     struct Choice {
         int count, left, width;
     };
@@ -96,8 +100,8 @@ QList<QWidget *> SelfTestWindow::addQuestionCountOptions() {
 }
 
 void SelfTestWindow::addResultsFrame() {
-    QGroupBox *frame =
-        Controls::frame(canvas(), QStringLiteral("Frame3"), tr("Test Results"), {6360, 7560, 3735, 2655});
+    QGroupBox *frame = Controls::frame(canvas(), QStringLiteral("Frame3"), {}, {6360, 7560, 3735, 2655});
+    keepText(frame, QT_TR_NOOP("Test Results"));
     frame->setFont(Twips::font(kSansSerif, 9.75, true));
     frame->setAutoFillBackground(true);
     QPalette palette = frame->palette();
@@ -109,15 +113,16 @@ void SelfTestWindow::addResultsFrame() {
         const char *caption;
         int captionTop, captionWidth, valueTop, valueWidth;
     };
-    const Row rows[] = {{0, "No. Question", 360, 1455, 360, 975},
-                        {1, "Correct", 840, 1455, 840, 855},
-                        {2, "Wrong", 1320, 1455, 1320, 975},
-                        {4, "Percent", 1800, 1095, 1920, 855}};
+    const Row rows[] = {{0, QT_TR_NOOP("No. Question"), 360, 1455, 360, 975},
+                        {1, QT_TR_NOOP("Correct"), 840, 1455, 840, 855},
+                        {2, QT_TR_NOOP("Wrong"), 1320, 1455, 1320, 975},
+                        {4, QT_TR_NOOP("Percent"), 1800, 1095, 1920, 855}};
     const QFont font = Twips::font(kSansSerif, 8.25, true);
     int valueIndex = 0;
     for (const Row &row : rows) {
-        Controls::label(frame, QStringLiteral("Label7(%1)").arg(row.captionIndex), tr(row.caption),
-                        {720, row.captionTop, row.captionWidth, 375}, font);
+        keepText(Controls::label(frame, QStringLiteral("Label7(%1)").arg(row.captionIndex), {},
+                                 {720, row.captionTop, row.captionWidth, 375}, font),
+                 row.caption);
         m_results.append(Controls::label(frame, QStringLiteral("Label8(%1)").arg(valueIndex++), QString(),
                                          {2520, row.valueTop, row.valueWidth, 375}, font));
     }
@@ -125,21 +130,22 @@ void SelfTestWindow::addResultsFrame() {
 
 QList<QWidget *> SelfTestWindow::addTypeChoices() {
     // Left of the buttons and the question count, where the board leaves the window empty.
-    QGroupBox *frame = Controls::frame(canvas(), QStringLiteral("fraTypes"), tr("Types of equation"),
-                                       {1080, 4560, 3015, 2415});
+    QGroupBox *frame = Controls::frame(canvas(), QStringLiteral("fraTypes"), {}, {1080, 4560, 3015, 2415});
+    keepText(frame, QT_TR_NOOP("Types of equation"));
     const SelfTestSettings settings;
     const QList<EquationType> chosen = settings.types();
     const bool locked = settings.typesLocked();
     QList<QWidget *> boxes;
     int top = 360;
     for (const EquationTypeInfo &type : allEquationTypes()) {
-        QCheckBox *box = Controls::checkBox(frame, QStringLiteral("chkType(%1)").arg(m_types.size()),
-                                            type.caption, {240, top, 2535, 375});
+        QCheckBox *box = Controls::checkBox(frame, QStringLiteral("chkType(%1)").arg(m_types.size()), {},
+                                            {240, top, 2535, 375});
+        keepTextOf(box, "EquationType", type.caption);
         top += 390;
         box->setChecked(chosen.contains(type.type));
         box->setEnabled(!locked);
         if (locked)
-            box->setToolTip(tr("Set by your teacher for this computer"));
+            box->setToolTip(lockedTypesTip());
         connect(box, &QCheckBox::toggled, this, &SelfTestWindow::chooseTypes);
         m_types.append(box);
         boxes.append(box);
@@ -148,8 +154,9 @@ QList<QWidget *> SelfTestWindow::addTypeChoices() {
 }
 
 QWidget *SelfTestWindow::addNameBox() {
-    QLabel *caption = Controls::label(canvas(), QStringLiteral("lblName"), tr("Your name:"),
-                                      {1080, 7200, 3015, 300}, font());
+    QLabel *caption =
+        Controls::label(canvas(), QStringLiteral("lblName"), {}, {1080, 7200, 3015, 300}, font());
+    keepText(caption, QT_TR_NOOP("Your name:"));
     m_name = Controls::textBox(canvas(), QStringLiteral("txtName"), SelfTestSettings().studentName(),
                                {1080, 7500, 3015, 375});
     caption->setBuddy(m_name);
@@ -217,8 +224,7 @@ void SelfTestWindow::showAnswer() {
 }
 
 void SelfTestWindow::finishTest(const TestSummary &test) {
-    auto *summary = new SummaryDialog(test, m_printer, m_messages, this);
-    summary->show();
+    (new SummaryDialog(test, m_printer, m_messages, this))->show();
     keepRecord(test);
 }
 
@@ -240,16 +246,23 @@ void SelfTestWindow::keepRecord(const TestSummary &test) {
 }
 
 void SelfTestWindow::showResults() {
+    if (QDialog *results = resultsDialog())
+        results->show();
+}
+
+QDialog *SelfTestWindow::resultsDialog() {
     const Result<ResultsRecord::PastTests> past = ResultsRecord::read(ResultsRecord::userFolder());
-    if (!past.ok())
-        return m_messages.problem(past.error());
+    if (!past.ok()) {
+        m_messages.problem(past.error());
+        return nullptr;
+    }
     const QString name = studentName();
     ResultsRecord::PastTests own;
     own.unreadable = past.value().unreadable;
     for (const ResultsRecord::PastTest &test : past.value().tests)
         if (test.name == name)
             own.tests.append(test);
-    (new ResultsDialog(name, own, this))->show();
+    return new ResultsDialog(name, own, this);
 }
 
 void SelfTestWindow::why() {
@@ -257,6 +270,31 @@ void SelfTestWindow::why() {
     m_sheet->showJudgement(*m_session.lastCheck());
     m_sheet->unhide();
     m_sheet->shownView()->setFocus(Qt::TabFocusReason);
+}
+
+QString SelfTestWindow::lockedTypesTip() {
+    return tr("Set by your teacher for this computer");
+}
+
+void SelfTestWindow::languageChanged() {
+    // The balance sheet shows its own words anew; the results are numbers.
+    m_board.languageChanged();
+    for (QCheckBox *box : std::as_const(m_types))
+        if (!box->toolTip().isEmpty())
+            box->setToolTip(lockedTypesTip());
+    // An open summary or Results view is made anew in the new language, where it stood.
+    const auto reopen = [](QDialog *open, QDialog *made) {
+        made->setGeometry(open->geometry());
+        open->close();
+        made->show();
+    };
+    for (SummaryDialog *summary : findChildren<SummaryDialog *>())
+        if (summary->isVisible() && m_session.finishedTest())
+            reopen(summary, new SummaryDialog(*m_session.finishedTest(), m_printer, m_messages, this));
+    for (ResultsDialog *results : findChildren<ResultsDialog *>())
+        if (results->isVisible())
+            if (QDialog *made = resultsDialog())
+                reopen(results, made);
 }
 
 void SelfTestWindow::abandon(const QString &message) {

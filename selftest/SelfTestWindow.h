@@ -14,6 +14,7 @@ class BalanceSheet;
 class Messages;
 class Printer;
 class QCheckBox;
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -46,6 +47,9 @@ private:
     // Adds the test to the student's own record and the class's; one message for what failed.
     void keepRecord(const TestSummary &test);
     void showResults();
+    // The Results view of the student named in the window; null, after saying why, when the record
+    // cannot be read.
+    QDialog *resultsDialog();
     void start();
     void showProblem();
     void checkAnswer();
@@ -54,6 +58,9 @@ private:
     void why();
     // Shows the session's stage and results: which button is enabled, the four result texts.
     void refresh();
+    void languageChanged() override;
+    // The tip of a type the teacher has set for the whole computer.
+    static QString lockedTypesTip();
     // After a failure: say what went wrong; the test is over and the board blank.
     void abandon(const QString &message);
 

@@ -1,5 +1,6 @@
 #include "selftest/SummaryPrintout.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -39,14 +40,15 @@ Printout summaryPrintout(const TestSummary &test) {
                          tableLine(QStringList(2, QString()) + row.mid(2), starts, bold)};
     };
 
-    PrintPage page{textLine(QStringLiteral("Self Test summary"), true), {}};
+    PrintPage page{textLine(QCoreApplication::translate("SummaryPrintout", "Self Test summary"), true), {}};
     for (const QString &line : summaryHeading(test))
         page.append(textLine(line));
     page.append(PrintLine{});
     page += linesOf(rows.first(), true);
     for (qsizetype row = 1; row < rows.size(); ++row)
         page += linesOf(rows[row], false);
-    return {QStringLiteral("Self Test summary %1").arg(test.finishedText().replace(u':', u'-')),
+    return {QCoreApplication::translate("SummaryPrintout", "Self Test summary %1")
+                .arg(test.finishedText().replace(u':', u'-')),
             QStringLiteral("Courier New"),
             8,
             {page}};

@@ -1,5 +1,9 @@
 #include "selftest/TestSummary.h"
 
+#include "library/EquationType.h"
+
+#include <QCoreApplication>
+
 #include <algorithm>
 
 int TestSummary::correct() const {
@@ -24,19 +28,27 @@ QStringList TestSummary::wrongKeys() const {
 }
 
 QStringList summaryHeading(const TestSummary &test) {
-    return {QStringLiteral("Date and time: %1").arg(test.finishedText()),
-            QStringLiteral("Name: %1    Computer: %2").arg(test.name, test.computer),
-            QStringLiteral("Types: %1").arg(test.types.join(QStringLiteral(", "))),
-            QStringLiteral("Questions: %1    Correct: %2    Wrong: %3    Percent: %4")
-                .arg(test.questions.size())
-                .arg(test.correct())
-                .arg(test.wrong())
-                .arg(test.percent())};
+    // The record keeps the types' English captions; the summary shows them in the language shown.
+    const QStringList types = shownTypeCaptions(test.types);
+    return {
+        QCoreApplication::translate("TestSummary", "Date and time: %1").arg(test.finishedText()),
+        QCoreApplication::translate("TestSummary", "Name: %1    Computer: %2").arg(test.name, test.computer),
+        QCoreApplication::translate("TestSummary", "Types: %1")
+            .arg(types.join(QCoreApplication::translate("TestSummary", ", "))),
+        QCoreApplication::translate("TestSummary", "Questions: %1    Correct: %2    Wrong: %3    Percent: %4")
+            .arg(test.questions.size())
+            .arg(test.correct())
+            .arg(test.wrong())
+            .arg(test.percent())};
 }
 
 QStringList summaryColumns() {
-    return {QStringLiteral("No."),          QStringLiteral("Equation"), QStringLiteral("You typed"),
-            QStringLiteral("Right answer"), QStringLiteral("Result"),   QStringLiteral("Why?")};
+    return {QCoreApplication::translate("TestSummary", "No."),
+            QCoreApplication::translate("TestSummary", "Equation"),
+            QCoreApplication::translate("TestSummary", "You typed"),
+            QCoreApplication::translate("TestSummary", "Right answer"),
+            QCoreApplication::translate("TestSummary", "Result"),
+            QCoreApplication::translate("TestSummary", "Why?")};
 }
 
 QStringList summaryRow(const AnsweredQuestion &question, int number) {
@@ -44,6 +56,7 @@ QStringList summaryRow(const AnsweredQuestion &question, int number) {
             question.equation,
             question.typed,
             question.answer,
-            question.correct ? QStringLiteral("right") : QStringLiteral("wrong"),
-            question.whyOpened ? QStringLiteral("opened") : QString()};
+            question.correct ? QCoreApplication::translate("TestSummary", "right")
+                             : QCoreApplication::translate("TestSummary", "wrong"),
+            question.whyOpened ? QCoreApplication::translate("TestSummary", "opened") : QString()};
 }

@@ -8,7 +8,7 @@
 // One question of a finished test as the student answered it.
 struct AnsweredQuestion {
     QString key;      // the equation's key, blanks trimmed
-    QString equation; // its title, as the master list holds it
+    QString equation; // its title, with the chemical names of the language shown
     QString typed;    // the numbers scored, before their formulas: "2 H2 + 1 O2 -> 2 H2O"
     QString answer;   // the stored coefficients the same way
     bool correct = false;

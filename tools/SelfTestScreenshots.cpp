@@ -2,7 +2,9 @@
 // sample library: the summary of the last test on screen (self-test-summary.png) and printed to
 // a PDF file (self-test-summary.pdf), the Results view with its chart (self-test-results.png), and
 // the window as the last test ended (self-test-window.png).
-// render_self_test_screenshots <application-folder> <output-folder>
+// render_self_test_screenshots <application-folder> <output-folder> [language]
+// A language ("de", "pt_BR") draws them in that language, for its translators to read.
+#include "app/LanguageSwitch.h"
 #include "app/MainWindow.h"
 #include "app/WindowCatalog.h"
 #include "library/LibraryFolder.h"
@@ -58,8 +60,13 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationName(kApplicationTitle);
     installFontSubstitutions();
     QTextStream err(stderr);
-    if (argc != 3) {
-        err << "usage: " << argv[0] << " <application-folder> <output-folder>\n";
+    if (argc != 3 && argc != 4) {
+        err << "usage: " << argv[0] << " <application-folder> <output-folder> [language]\n";
+        return 2;
+    }
+    LanguageSwitch languages(QStringLiteral(":/translations"));
+    if (argc == 4 && !languages.show(QString::fromLocal8Bit(argv[3]))) {
+        err << "no translation into " << argv[3] << "\n";
         return 2;
     }
     // The student's settings and records are those of this run alone.

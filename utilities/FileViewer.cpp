@@ -3,6 +3,7 @@
 #include "library/FieldReader.h"
 #include "library/LineReader.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -10,7 +11,8 @@ QString shown(const QString &text) {
     if (text.size() <= FileViewer::kLongestShown)
         return text;
     return text.left(FileViewer::kLongestShown) +
-           QStringLiteral(" ... [%1 more characters not shown]").arg(text.size() - FileViewer::kLongestShown);
+           QCoreApplication::translate("FileViewer", " ... [%1 more characters not shown]")
+               .arg(text.size() - FileViewer::kLongestShown);
 }
 } // namespace
 
@@ -35,7 +37,8 @@ Result<QString> fieldPairs(const LibraryFolder &folder, const QString &fileName)
     const QStringList fields = FieldReader::allTexts(text.value());
     if (fields.size() % 2 != 0)
         return Result<QString>::failure(
-            QStringLiteral("The last field of \"%1\" has no partner.").arg(fileName));
+            QCoreApplication::translate("FileViewer", "The last field of \"%1\" has no partner.")
+                .arg(fileName));
     const QLatin1String gap("                    "); // 20 blanks
     QString view;
     view.reserve(std::min(text.value().size(), fields.size() * kLongestShown) +

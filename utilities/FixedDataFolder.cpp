@@ -1,5 +1,6 @@
 #include "utilities/FixedDataFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -14,7 +15,9 @@ QString FixedDataFolder::standardPath() {
 Status FixedDataFolder::create() const {
     if (QDir().mkpath(m_files.dir()))
         return Status::success();
-    return Status::failure(QStringLiteral("The data folder %1 could not be created, so nothing was written "
-                                          "there. Check that the place is writable and try again.")
-                               .arg(QDir::toNativeSeparators(m_files.dir())));
+    return Status::failure(
+        QCoreApplication::translate("FixedDataFolder",
+                                    "The data folder %1 could not be created, so nothing was written "
+                                    "there. Check that the place is writable and try again.")
+            .arg(QDir::toNativeSeparators(m_files.dir())));
 }

@@ -5,6 +5,7 @@
 #include "library/LineReader.h"
 #include "platform/ShortQuote.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace {
@@ -14,7 +15,8 @@ constexpr int kFaultsListed = 10;
 Result<MasterListCheck> CheckMasterList(const LibraryFolder &folder) {
     if (!folder.exists(kMasterListFile))
         return Result<MasterListCheck>::failure(
-            QStringLiteral(
+            QCoreApplication::translate(
+                "MasterListCheck",
                 "There is no \"%1\" in the library folder %2. \"Make Master 2\" builds it from the "
                 "five list files.")
                 .arg(kMasterListFile, QDir::toNativeSeparators(folder.dir())));
@@ -28,11 +30,14 @@ Result<MasterListCheck> CheckMasterList(const LibraryFolder &folder) {
         if (ReadEquationRecord(folder, key).ok())
             continue;
         const QString record = recordFileName(key);
-        const QString reason = folder.exists(record)
-                                   ? QStringLiteral("\"%1\" holds fewer than 13 fields or cannot be read")
-                                   : QStringLiteral("no record file \"%1\"");
-        check.faults.append(
-            QStringLiteral("line %1 \"%2\": %3").arg(check.lines).arg(shortQuote(line), reason.arg(record)));
+        const QString reason =
+            folder.exists(record)
+                ? QCoreApplication::translate("MasterListCheck",
+                                              "\"%1\" holds fewer than 13 fields or cannot be read")
+                : QCoreApplication::translate("MasterListCheck", "no record file \"%1\"");
+        check.faults.append(QCoreApplication::translate("MasterListCheck", "line %1 \"%2\": %3")
+                                .arg(check.lines)
+                                .arg(shortQuote(line), reason.arg(record)));
     }
     return check;
 }
@@ -40,15 +45,17 @@ Result<MasterListCheck> CheckMasterList(const LibraryFolder &folder) {
 QString MasterListCheck::faultsMessage() const {
     if (faults.isEmpty())
         return {};
-    QString message = QStringLiteral("%1 of the %2 lines of \"%3\" name no complete equation record")
+    QString message = QCoreApplication::translate(
+                          "MasterListCheck", "%1 of the %2 lines of \"%3\" name no complete equation record")
                           .arg(faults.size())
                           .arg(lines)
                           .arg(kMasterListFile);
     if (faults.size() > kFaultsListed)
-        message += QStringLiteral("; the first %1 are").arg(kFaultsListed);
+        message += QCoreApplication::translate("MasterListCheck", "; the first %1 are").arg(kFaultsListed);
     message += QStringLiteral(":\n") + faults.mid(0, kFaultsListed).join(u'\n');
     if (faults.join(u'\n').contains(QStringLiteral("\"----.dat\"")))
-        message += QStringLiteral(
+        message += QCoreApplication::translate(
+            "MasterListCheck",
             "\nA line of hyphens is a separator that \"Make Master\" writes; \"Make Master 2\" "
             "writes the list without them.");
     return message;

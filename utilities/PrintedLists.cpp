@@ -6,10 +6,11 @@
 #include "platform/PrintoutDelivery.h"
 #include "utilities/PrintLayout.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace {
-const QString kAskTitle = QStringLiteral("Print Equations");
+const QString kAskTitle = QCoreApplication::translate("PrintedLists", "Print Equations");
 
 // The lines of the records the master list names, by key; a record file that cannot be read is
 // left out.
@@ -32,11 +33,12 @@ PrintedLists::PrintedLists(const LibraryFolder &folder, Messages &messages, Prin
 void PrintedLists::printEquations() {
     const Result<QString> master = m_folder.readText(QStringLiteral("master.txt"));
     if (!master.ok()) {
-        m_messages.problem(
-            QStringLiteral("The master list \"master.txt\" is missing from the library folder %1 or "
-                           "cannot be read, so nothing was printed. Build it with \"Make Master\" "
-                           "and print the equations again.")
-                .arg(QDir::toNativeSeparators(m_folder.dir())));
+        m_messages.problem(QCoreApplication::translate(
+                               "PrintedLists",
+                               "The master list \"master.txt\" is missing from the library folder %1 or "
+                               "cannot be read, so nothing was printed. Build it with \"Make Master\" "
+                               "and print the equations again.")
+                               .arg(QDir::toNativeSeparators(m_folder.dir())));
         return;
     }
     const QStringList masterLines = LineReader::allLines(master.value());
@@ -49,7 +51,8 @@ void PrintedLists::printEquations() {
 void PrintedLists::printNames() {
     const Result<QString> names = m_folder.readText(kNamesFile);
     if (!names.ok()) {
-        m_messages.problem(names.error() + QStringLiteral(" Nothing was printed."));
+        m_messages.problem(names.error() +
+                           QCoreApplication::translate("PrintedLists", " Nothing was printed."));
         return;
     }
     deliver(true, [&] {
@@ -63,14 +66,16 @@ void PrintedLists::printerTest() {
 
 bool PrintedLists::confirmListPrintout() {
     const QString blanks(15, u' ');
-    if (!m_messages.ask(QStringLiteral("Your are about to print the equations \n\n") + blanks +
-                            QStringLiteral("\n\nDo you really want to print "),
-                        {}, Messages::Icon::None))
+    if (!m_messages.ask(
+            QCoreApplication::translate("PrintedLists", "Your are about to print the equations \n\n") +
+                blanks + QCoreApplication::translate("PrintedLists", "\n\nDo you really want to print "),
+            {}, Messages::Icon::None))
         return false;
-    if (m_messages.ask(QStringLiteral("Is the printer on"), kAskTitle))
+    if (m_messages.ask(QCoreApplication::translate("PrintedLists", "Is the printer on"), kAskTitle))
         return true;
-    m_messages.message(QStringLiteral("Turn the printer on"), kAskTitle, Messages::Icon::Warning);
-    return m_messages.ask(QStringLiteral("Is the printer on"), kAskTitle);
+    m_messages.message(QCoreApplication::translate("PrintedLists", "Turn the printer on"), kAskTitle,
+                       Messages::Icon::Warning);
+    return m_messages.ask(QCoreApplication::translate("PrintedLists", "Is the printer on"), kAskTitle);
 }
 
 void PrintedLists::deliver(bool askFirst, const std::function<Printout()> &makePrintout) {

@@ -7,6 +7,7 @@
 #include "utilities/FileViewer.h"
 #include "utilities/MasterListCheck.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace {
@@ -24,14 +25,15 @@ void UtilitySession::makeNameBackup() {
     const LibraryFolder &data = m_data.files();
     if (!data.exists(kNamesFile))
         return m_messages.problem(
-            QStringLiteral(
+            QCoreApplication::translate(
+                "UtilitySession",
                 "There is no \"%1\" in the data folder %2, so no backup was made. \"File Info\" adds "
                 "pairs to that file.")
                 .arg(kNamesFile, place(data)));
     // A backup is the file byte for byte, line ends and all, replaced whole or left as it was.
     const Result<QByteArray> names = data.readBytes(kNamesFile);
     if (succeeded(Status::of(names)) && succeeded(data.replaceBytes(kNamesBackupFile, names.value())))
-        m_messages.message(QStringLiteral("File copies"));
+        m_messages.message(QCoreApplication::translate("UtilitySession", "File copies"));
 }
 
 void UtilitySession::restoreNameBackup() {
@@ -40,29 +42,34 @@ void UtilitySession::restoreNameBackup() {
         return;
     if (!m_library.exists(kNamesBackupFile))
         return m_messages.problem(
-            QStringLiteral("There is no \"%1\" in the library folder %2, so \"%3\" was left as it was. "
-                           "\"Make Name BAK\" writes its backup into the data folder %4: copy it from there "
-                           "into the library folder to restore it.")
+            QCoreApplication::translate(
+                "UtilitySession",
+                "There is no \"%1\" in the library folder %2, so \"%3\" was left as it was. "
+                "\"Make Name BAK\" writes its backup into the data folder %4: copy it from there "
+                "into the library folder to restore it.")
                 .arg(kNamesBackupFile, place(m_library), kNamesFile, place(m_data.files())));
     const Result<QByteArray> backup = m_library.readBytes(kNamesBackupFile);
     if (!succeeded(Status::of(backup)))
         return;
     if (backup.value().isEmpty())
         return m_messages.problem(
-            QStringLiteral("The backup \"%1\" in the library folder %2 is empty, so \"%3\" "
-                           "was left as it was.")
+            QCoreApplication::translate("UtilitySession",
+                                        "The backup \"%1\" in the library folder %2 is empty, so \"%3\" "
+                                        "was left as it was.")
                 .arg(kNamesBackupFile, place(m_library), kNamesFile));
     if (succeeded(m_library.replaceBytes(kNamesFile, backup.value())))
-        m_messages.message(QStringLiteral("File restored"));
+        m_messages.message(QCoreApplication::translate("UtilitySession", "File restored"));
 }
 
 bool UtilitySession::addPair(const QString &symbol, const QString &name) {
-    const Result<QString> pairSymbol = CheckTypedField(QStringLiteral("The Symbol box"), symbol);
-    const Result<QString> pairName = CheckTypedField(QStringLiteral("The Name box"), name);
+    const Result<QString> pairSymbol =
+        CheckTypedField(QCoreApplication::translate("UtilitySession", "The Symbol box"), symbol);
+    const Result<QString> pairName =
+        CheckTypedField(QCoreApplication::translate("UtilitySession", "The Name box"), name);
     if (!succeeded(Status::of(pairSymbol)) || !succeeded(Status::of(pairName)))
         return false;
     if (pairSymbol.value().isEmpty() || pairName.value().isEmpty()) {
-        m_messages.message(QStringLiteral("Input the information"));
+        m_messages.message(QCoreApplication::translate("UtilitySession", "Input the information"));
         return false;
     }
     if (!succeeded(m_data.create()))
@@ -111,7 +118,8 @@ void UtilitySession::findDuplicates() {
 void UtilitySession::checkSymbols() {
     if (!m_library.exists(kSortedNamesFile))
         return m_messages.problem(
-            QStringLiteral(
+            QCoreApplication::translate(
+                "UtilitySession",
                 "There is no \"%1\" in the library folder %2 yet. \"Sort Name  File\" with \"Symbol\" "
                 "chosen writes it.")
                 .arg(kSortedNamesFile, place(m_library)));
@@ -147,15 +155,15 @@ void UtilitySession::sortDropRepeatsAndCheckPictures() {
         return;
     showList(DisplayList(pairs, NamesKey::Symbol));
     showCount(qsizetype(pairs.pairs.size()));
-    m_messages.message(QStringLiteral("done 1"));
+    m_messages.message(QCoreApplication::translate("UtilitySession", "done 1"));
     // The data folder's "missing.txt" is emptied while the findings are added to the library's.
     if (!succeeded(m_data.create()) || !succeeded(m_data.files().writeLines(kMissingPicturesFile, {})))
         return;
     const EncodedNamePairs missing = pictures.pairsWithoutPicture(kept);
     if (!succeeded(AppendNamePairs(m_library, kMissingPicturesFile, missing)))
         return;
-    showFindings(QStringLiteral("end search") + FindingsText(missing));
-    m_messages.message(QStringLiteral("finished search **\""));
+    showFindings(QCoreApplication::translate("UtilitySession", "end search") + FindingsText(missing));
+    m_messages.message(QCoreApplication::translate("UtilitySession", "finished search **\""));
 }
 
 void UtilitySession::makeMaster() {
@@ -197,7 +205,7 @@ void UtilitySession::showViewed(const Result<QString> &text) {
     if (text.ok())
         showList(text.value());
     else
-        m_messages.message(QStringLiteral("Check file name"));
+        m_messages.message(QCoreApplication::translate("UtilitySession", "Check file name"));
 }
 
 void UtilitySession::showList(const QString &text) {

@@ -30,7 +30,7 @@ private:
     void addSortControls();
     void addViewerControls();
     void addPictureCheckControls();
-    QPushButton *addButton(const char *name, const QString &caption, const QRect &twips,
+    QPushButton *addButton(const char *name, const char *caption, const QRect &twips,
                            std::function<void()> handler);
     void showTexts();
 

@@ -57,7 +57,7 @@ QString sentence(const DrawnSide &side, bool left, const QStringList &elements) 
     const double charge = side.charge();
     if (charge != 0 || std::any_of(side.compounds.begin(), side.compounds.end(),
                                    [](const DrawnCompound &c) { return c.molecule.charge != 0; }))
-        counts << QStringLiteral("charge %1%2")
+        counts << BalanceMolecules::tr("charge %1%2")
                       .arg(charge > 0 ? QStringLiteral("+") : QString(), number(charge));
     return QStringLiteral("%1: %2; %3")
         .arg(left ? BalanceMolecules::tr("Left side") : BalanceMolecules::tr("Right side"),

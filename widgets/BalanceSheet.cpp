@@ -8,6 +8,7 @@
 #include "widgets/Twips.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -59,9 +60,8 @@ BalanceSheet::BalanceSheet(QWidget *parent, const QRect &twips) : QWidget(parent
 
     m_chooser = new QComboBox(this);
     m_chooser->setObjectName(QStringLiteral("cboBalanceView"));
-    m_chooser->setAccessibleName(tr("Show the counts as"));
     m_chooser->setFont(m_toggle->font());
-    m_chooser->addItems({tr("Numbers"), tr("Bars"), tr("Molecules")});
+    m_chooser->addItems({QString(), QString(), QString()});
     m_chooser->setCurrentIndex(static_cast<int>(m_settings.view()));
     connect(m_chooser, &QComboBox::activated, this, [this](int index) {
         m_settings.setView(static_cast<BalanceSheetSettings::View>(index));
@@ -73,8 +73,6 @@ BalanceSheet::BalanceSheet(QWidget *parent, const QRect &twips) : QWidget(parent
 
     m_rows = new QTreeWidget(this);
     m_rows->setObjectName(QStringLiteral("lstBalanceRows"));
-    m_rows->setAccessibleName(tr("Balance sheet"));
-    m_rows->setHeaderLabels({QString(), tr("Left"), tr("Right"), QString()});
     m_rows->setRootIsDecorated(false);
     m_rows->setUniformRowHeights(true);
     m_rows->setAllColumnsShowFocus(true);
@@ -87,10 +85,6 @@ BalanceSheet::BalanceSheet(QWidget *parent, const QRect &twips) : QWidget(parent
     header->setMinimumSectionSize(0);
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setSectionResizeMode(Caption, QHeaderView::Stretch);
-    const QFontMetrics metrics(m_rows->font());
-    for (Column count : {Left, Right})
-        header->resizeSection(count, metrics.horizontalAdvance(tr("Right")) + metrics.height() / 2);
-    header->resizeSection(Mark, metrics.height() + metrics.height() / 4);
     header->setDefaultAlignment(Qt::AlignCenter);
 
     m_verdict = new QLabel(this);
@@ -102,11 +96,8 @@ BalanceSheet::BalanceSheet(QWidget *parent, const QRect &twips) : QWidget(parent
     m_bars = new BalanceBars(this);
     m_bars->setFont(Twips::font(kSansSerif, 9.75));
     m_molecules = new BalanceMolecules(this);
-    for (PaintedRows *pictures :
-         {static_cast<PaintedRows *>(m_bars), static_cast<PaintedRows *>(m_molecules)}) {
-        pictures->setToolTip(tr("Enter or a double click opens a larger view"));
+    for (PaintedRows *pictures : paintedViews())
         connect(pictures, &PaintedRows::largerViewAsked, this, &BalanceSheet::openLargerView);
-    }
 
     m_hint = new QLabel(this);
     m_hint->setObjectName(QStringLiteral("lblBalanceHint"));
@@ -134,12 +125,56 @@ BalanceSheet::BalanceSheet(QWidget *parent, const QRect &twips) : QWidget(parent
     layout->addWidget(m_hint);
     layout->addStretch(1);
 
+    showTexts();
     setContentHidden(m_settings.hiddenByStudent());
     hide();
 }
 
+QList<PaintedRows *> BalanceSheet::paintedViews() const {
+    return {m_bars, m_molecules};
+}
+
+void BalanceSheet::showTexts() {
+    m_chooser->setAccessibleName(tr("Show the counts as"));
+    const QStringList views{tr("Numbers"), tr("Bars"), tr("Molecules")};
+    for (int view = 0; view < views.size(); ++view)
+        m_chooser->setItemText(view, views[view]);
+    m_rows->setAccessibleName(tr("Balance sheet"));
+    m_rows->setHeaderLabels({QString(), tr("Left"), tr("Right"), QString()});
+    // The counts and the mark keep their widths whatever the rows hold; the names take the rest.
+    const QFontMetrics metrics(m_rows->font());
+    const int countWidth =
+        qMax(metrics.horizontalAdvance(tr("Left")), metrics.horizontalAdvance(tr("Right")));
+    for (Column count : {Left, Right})
+        m_rows->header()->resizeSection(count, countWidth + metrics.height() / 2);
+    m_rows->header()->resizeSection(Mark, metrics.height() + metrics.height() / 4);
+    for (PaintedRows *pictures : paintedViews())
+        pictures->setToolTip(tr("Enter or a double click opens a larger view"));
+    m_bars->setAccessibleName(BalanceBars::tr("Balance bars"));
+    m_molecules->setAccessibleName(BalanceMolecules::tr("Balance molecules"));
+}
+
+void BalanceSheet::changeEvent(QEvent *event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    showTexts();
+    setContentHidden(m_verdict->isHidden());
+    if (m_judgement) {
+        showVerdict();
+        fillView();
+    }
+}
+
 void BalanceSheet::showJudgement(const AnswerJudgement &judgement) {
     m_judgement = judgement;
+    showVerdict();
+    fillView();
+    show();
+}
+
+void BalanceSheet::showVerdict() {
+    const AnswerJudgement &judgement = *m_judgement;
     m_verdict->setText(
         (QStringList{BalanceSheetText::verdictLine(judgement)} + BalanceSheetText::readingNotes(judgement))
             .join(u'\n'));
@@ -148,8 +183,6 @@ void BalanceSheet::showJudgement(const AnswerJudgement &judgement) {
     if (!judgement.correct())
         verdictColours.setColor(QPalette::WindowText, warningColour(palette().color(QPalette::Window)));
     m_verdict->setPalette(verdictColours);
-    fillView();
-    show();
 }
 
 void BalanceSheet::fillView() {

@@ -11,6 +11,7 @@
 class BalanceBars;
 class BalanceMolecules;
 class LargerBalanceView;
+class PaintedRows;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -42,7 +43,15 @@ public:
     // The counts as the student chose to see them.
     QWidget *shownView() const;
 
+protected:
+    // A new language: the captions, the counts and the verdict are shown in it.
+    void changeEvent(QEvent *event) override;
+
 private:
+    void showTexts();
+    // The verdict and the notes on what the boxes hold, for the judgement shown.
+    void showVerdict();
+    QList<PaintedRows *> paintedViews() const;
     // The three views of the counts, in the chooser's order.
     QList<QWidget *> shownViews() const;
     void setContentHidden(bool hidden);

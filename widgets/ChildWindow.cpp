@@ -4,6 +4,9 @@
 #include "widgets/Twips.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGroupBox>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -12,7 +15,6 @@ ChildWindow::ChildWindow(const Frame &frame, QWidget *parent)
       m_fixedSize(frame.fixedSize),
       m_clientSize(Twips::px(frame.clientTwips.width()), Twips::px(frame.clientTwips.height())) {
     setObjectName(frame.name);
-    setWindowTitle(frame.caption);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_scroll);
@@ -57,16 +59,57 @@ void ChildWindow::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
 }
 
-QAction *ChildWindow::addMenuAction(const QString &objectName, const QString &caption) {
-    auto *action = new QAction(caption, this);
+void ChildWindow::changeEvent(QEvent *event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    for (const KeptText &text : std::as_const(m_texts))
+        showKept(text);
+    languageChanged();
+}
+
+// The context is the window's own class, as lupdate names it for the texts marked in its members.
+void ChildWindow::keepCaption(const char *source, const QStringList &arguments) {
+    keep(this, "windowTitle", metaObject()->className(), source, arguments);
+}
+
+void ChildWindow::keepTextOf(QObject *control, const char *context, const char *source,
+                             const QStringList &arguments) {
+    keep(control, qobject_cast<QGroupBox *>(control) ? "title" : "text", context, source, arguments);
+}
+
+void ChildWindow::keep(QObject *control, const char *property, const char *context, const char *source,
+                       const QStringList &arguments) {
+    m_texts.append({control, property, context, source, arguments});
+    showKept(m_texts.last());
+}
+
+void ChildWindow::showKept(const KeptText &text) {
+    if (!text.control)
+        return;
+    QString shown = QCoreApplication::translate(text.context, text.source);
+    for (const QString &argument : text.arguments)
+        shown = shown.arg(argument);
+    text.control->setProperty(text.property, shown);
+}
+
+QAction *ChildWindow::menuAction(const QString &objectName) {
+    auto *action = new QAction(this);
     action->setObjectName(objectName);
     m_menuActions.append(action);
     return action;
 }
 
+QAction *ChildWindow::addMenuAction(const QString &objectName, const char *caption) {
+    QAction *action = menuAction(objectName);
+    keepText(action, caption);
+    return action;
+}
+
 void ChildWindow::addExitMenu(Navigator &navigator) {
-    connect(addMenuAction(QStringLiteral("mnuExit"), tr("Exit")), &QAction::triggered, this,
-            [this, &navigator] { navigator.close(objectName()); });
+    QAction *action = menuAction(QStringLiteral("mnuExit"));
+    keep(action, "text", "ChildWindow", QT_TRANSLATE_NOOP("ChildWindow", "Exit"));
+    connect(action, &QAction::triggered, this, [this, &navigator] { navigator.close(objectName()); });
 }
 
 void ChildWindow::setCanvasColour(const QColor &colour) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -18,7 +19,6 @@ class ChildWindow : public QWidget {
 public:
     struct Frame {
         QString name;           // objectName, e.g. "Form3"
-        QString caption;        // window title
         bool maximised = true;  // opens maximised, else at `clientTwips`
         QSize clientTwips;      // client size when not maximised
         QSize canvasTwips;      // area the controls cover; larger than the window scrolls
@@ -43,16 +43,46 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    // Texts in the language shown. Each is given as its English source, marked with QT_TR_NOOP in
+    // the window's own class (or QT_TRANSLATE_NOOP with the class's name as context), and shown again
+    // in the new language when the language changes. `arguments` fill its %1, %2, ...
+    void keepCaption(const char *source, const QStringList &arguments = {});
+    // The text of a label, button or menu entry, or the title of a frame; gives the control back.
+    template <class Control>
+    Control *keepText(Control *control, const char *source, const QStringList &arguments = {}) {
+        keepTextOf(control, metaObject()->className(), source, arguments);
+        return control;
+    }
+    // The same for a text marked with QT_TRANSLATE_NOOP in another `context`.
+    void keepTextOf(QObject *control, const char *context, const char *source,
+                    const QStringList &arguments = {});
+    // Told after the kept texts were shown anew in a new language: a window whose content holds
+    // further words (names read from the library, a line built from several texts) shows them again.
+    virtual void languageChanged() {}
     // The control the student uses first, when it is not the first one in tab order.
     void setStartControl(QWidget *control) { m_startControl = control; }
     // Tab visits `controls` in this order.
     static void setTabSequence(const QList<QWidget *> &controls);
-    QAction *addMenuAction(const QString &objectName, const QString &caption);
+    QAction *addMenuAction(const QString &objectName, const char *caption);
     // The "Exit" entry (mnuExit): closes this window only.
     void addExitMenu(Navigator &navigator);
     void setCanvasColour(const QColor &colour);
 
 private:
+    struct KeptText {
+        QPointer<QObject> control;
+        const char *property;
+        const char *context;
+        const char *source;
+        QStringList arguments;
+    };
+    QAction *menuAction(const QString &objectName);
+    void keep(QObject *control, const char *property, const char *context, const char *source,
+              const QStringList &arguments = {});
+    static void showKept(const KeptText &text);
+
+    QList<KeptText> m_texts;
     QWidget *m_canvas;
     QScrollArea *m_scroll;
     QList<QAction *> m_menuActions;

@@ -4,6 +4,7 @@
 #include "library/EquationLibrary.h"
 #include "library/LibraryFolder.h"
 #include "library/ProgramState.h"
+#include "library/ShownNames.h"
 #include "widgets/FramedPictureBox.h"
 #include "widgets/Twips.h"
 
@@ -16,6 +17,11 @@
 #include <algorithm>
 
 namespace {
+// The texts of the layout's labels, marked for translation where the layout gives them.
+QString layoutText(const BoardControl &control) {
+    return QCoreApplication::translate("BoardLayout", control.text.toLatin1().constData());
+}
+
 QString translate(const char *text) {
     return QCoreApplication::translate("EquationBoard", text);
 }
@@ -64,7 +70,7 @@ QWidget *EquationBoard::create(const BoardControl &control, QWidget *parent) con
     case BoardRole::NameLabel:
     case BoardRole::Band:
     case BoardRole::Heading: {
-        auto *label = new QLabel(control.text, parent);
+        auto *label = new QLabel(layoutText(control), parent);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(control.alignment);
         widget = label;
@@ -77,10 +83,10 @@ QWidget *EquationBoard::create(const BoardControl &control, QWidget *parent) con
         PictureBox *picture = control.bordered ? new FramedPictureBox(parent) : new PictureBox(parent);
         if (control.role == BoardRole::PlusSign) {
             picture->load(QStringLiteral(":/widgets/plus.png"));
-            picture->setAccessibleName(translate("plus"));
+            picture->setAccessibleName(translate(QT_TRANSLATE_NOOP("EquationBoard", "plus")));
         } else if (control.role == BoardRole::ArrowSign) {
             picture->load(QStringLiteral(":/widgets/arrow.png"));
-            picture->setAccessibleName(translate("yields"));
+            picture->setAccessibleName(translate(QT_TRANSLATE_NOOP("EquationBoard", "yields")));
         }
         widget = picture;
         break;
@@ -195,7 +201,7 @@ QString EquationBoard::loadPicture(PictureBox *box, const BoardPiece &piece) con
 }
 
 Status EquationBoard::ShowNames() {
-    const Result<NamesIndex> names = ReadNamesIndex(m_folder);
+    const Result<ShownNames> names = ReadShownNames(m_folder);
     if (!names.ok())
         return Status::of(names);
     bool renamed = false;
@@ -204,12 +210,29 @@ Status EquationBoard::ShowNames() {
         const QString name = names.value().nameOf(symbol);
         renamed = renamed || name != m_names.nameOf(symbol);
         m_nameLabels[slot]->setText(name);
+        m_namedSymbols[static_cast<std::size_t>(slot)] = symbol;
     }
     m_names = names.value();
     // The shown controls were named after the names read before; only a changed name renames them.
     if (renamed)
         describe();
     return Status::success();
+}
+
+void EquationBoard::languageChanged() {
+    for (const BoardControl &control : m_layout.controls())
+        if (control.role == BoardRole::Heading)
+            static_cast<QLabel *>(m_controls.value(control.name))->setText(layoutText(control));
+    const Result<ShownNames> names = ReadShownNames(m_folder);
+    if (!names.ok())
+        return;
+    // Only the labels ShowNames named; a window that writes them itself keeps its own words.
+    for (qsizetype slot = 0; slot < m_nameLabels.size(); ++slot) {
+        const QString &symbol = m_namedSymbols[static_cast<std::size_t>(slot)];
+        if (!symbol.isEmpty() && !m_nameLabels[slot]->text().isEmpty())
+            m_nameLabels[slot]->setText(names.value().nameOf(symbol));
+    }
+    m_names = names.value();
 }
 
 std::array<QString, EquationRecord::kSlots> EquationBoard::compoundNames() const {
@@ -233,7 +256,8 @@ void EquationBoard::describe() {
             const auto slot = static_cast<std::size_t>(piece.slot);
             switch (m_layout.control(piece.control).role) {
             case BoardRole::CoefficientBox:
-                widget->setAccessibleName(translate("coefficient for %1").arg(compound(slot)));
+                widget->setAccessibleName(
+                    translate(QT_TRANSLATE_NOOP("EquationBoard", "coefficient for %1")).arg(compound(slot)));
                 break;
             case BoardRole::FormulaPicture:
                 widget->setAccessibleName(compound(slot));
@@ -241,7 +265,9 @@ void EquationBoard::describe() {
                 break;
             case BoardRole::NumberPicture:
                 widget->setAccessibleName(QString::number(equation.coefficient[slot]));
-                widget->setAccessibleDescription(translate("answer coefficient for %1").arg(compound(slot)));
+                widget->setAccessibleDescription(
+                    translate(QT_TRANSLATE_NOOP("EquationBoard", "answer coefficient for %1"))
+                        .arg(compound(slot)));
                 break;
             default: // the signs keep their names; the labels say what they show
                 break;
@@ -271,7 +297,8 @@ void EquationBoard::describeAnswerBand() {
             break;
         }
     }
-    band->setAccessibleName(translate("answer: %1").arg(answer.join(u' ')));
+    band->setAccessibleName(
+        translate(QT_TRANSLATE_NOOP("EquationBoard", "answer: %1")).arg(answer.join(u' ')));
 }
 
 TypedCoefficients EquationBoard::typedCoefficients() const {

@@ -2,13 +2,14 @@
 
 #include "board/BoardLayout.h"
 #include "chemistry/TypedCoefficient.h"
-#include "library/NamesIndex.h"
+#include "library/ShownNames.h"
 #include "platform/Result.h"
 
 #include <QHash>
 #include <QList>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 
 class LibraryFolder;
@@ -41,6 +42,9 @@ public:
     QStringList ShowAnswerRow();
     // Sets the six name labels from "names.txt"; when it cannot be read they stay as they are.
     Status ShowNames();
+    // The headings, and the name labels that show a name, show their words again in the language
+    // now shown.
+    void languageChanged();
 
     TypedCoefficients typedCoefficients() const;
     // The chemical name of each slot's compound of CurrentEquation, as ShowNames last read them;
@@ -78,9 +82,10 @@ private:
     const ProgramState &m_state;
     const LibraryFolder &m_folder;
     QHash<QString, QWidget *> m_controls;
-    QHash<int, QWidget *> m_lineHolders; // by the resting top edge (twips) of the line each holds
-    QList<QLineEdit *> m_boxes;          // Text1(0) to Text1(5); none in a window without a problem row
-    QList<QLabel *> m_nameLabels;        // Label3(0) to Label3(5)
-    NamesIndex m_names;                  // as ShowNames last read it
+    QHash<int, QWidget *> m_lineHolders;   // by the resting top edge (twips) of the line each holds
+    QList<QLineEdit *> m_boxes;            // Text1(0) to Text1(5); none in a window without a problem row
+    QList<QLabel *> m_nameLabels;          // Label3(0) to Label3(5)
+    ShownNames m_names;                    // as ShowNames last read it
+    std::array<QString, 6> m_namedSymbols; // the symbol each name label was last given by ShowNames
     bool m_answerShown = false;
 };

@@ -21,7 +21,8 @@ namespace {
 class ModuleWindow : public ChildWindow {
 public:
     ModuleWindow(const QString &name, bool maximised, Navigator &navigator)
-        : ChildWindow({name, name + " caption", maximised, {4680, 3090}, {15000, 9000}}) {
+        : ChildWindow({name, maximised, {4680, 3090}, {15000, 9000}}) {
+        setWindowTitle(name + " caption");
         addMenuAction("mnuDir", "Directions");
         addExitMenu(navigator);
     }

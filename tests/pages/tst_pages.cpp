@@ -20,7 +20,8 @@ namespace {
 class ModuleWindow : public ChildWindow {
 public:
     ModuleWindow(const QString &name, Navigator &navigator)
-        : ChildWindow({name, name, true, {}, {15000, 9000}}) {
+        : ChildWindow({name, true, {}, {15000, 9000}}) {
+        setWindowTitle(name);
         connect(addMenuAction("mnuDir", "Directions"), &QAction::triggered, this,
                 [&navigator] { navigator.open("frmDirections"); });
         addExitMenu(navigator);

@@ -162,12 +162,36 @@ private slots:
         QTest::addColumn<QString>("file");
         for (const QString &pattern : {QStringLiteral("*.txt"), QStringLiteral("*.dat")})
             for (const QString &file : filesIn(kDataDir, pattern))
-                QTest::newRow(qPrintable(file)) << file;
+                if (!file.startsWith(QStringLiteral("names_"))) // the names of a language are UTF-8
+                    QTest::newRow(qPrintable(file)) << file;
     }
     void filesAreWindowsText() {
         QFETCH(QString, file);
         const QString fault = textFault(bytesOf(kDataDir + u'/' + file));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    // Each language's names file is UTF-8 in pairs of CR LF lines and names every symbol of "names.txt".
+    void languageNamesAreComplete_data() {
+        QTest::addColumn<QString>("file");
+        for (const QString &file : filesIn(kDataDir, QStringLiteral("names_*.txt")))
+            QTest::newRow(qPrintable(file)) << file;
+    }
+    void languageNamesAreComplete() {
+        QFETCH(QString, file);
+        const QByteArray bytes = bytesOf(kDataDir + u'/' + file);
+        const QString text = QString::fromUtf8(bytes);
+        QVERIFY2(!text.contains(QChar::ReplacementCharacter), "not UTF-8");
+        QVERIFY(bytes.endsWith("\r\n"));
+        const QStringList lines = text.chopped(2).split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size() % 2, 0);
+        QSet<QString> named;
+        for (qsizetype i = 0; i + 1 < lines.size(); i += 2) {
+            QVERIFY2(!lines[i + 1].trimmed().isEmpty(), qPrintable(lines[i]));
+            named.insert(lines[i]);
+        }
+        for (const NamePair &pair : std::as_const(m_names))
+            QVERIFY2(named.contains(pair.symbol), qPrintable(pair.symbol));
     }
 
     void recordIsSound_data() {
