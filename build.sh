@@ -62,8 +62,7 @@ case "${1:-run}" in
       exit 0
     fi
     ((status == 0)) || exit "$status"
-    cd build-windows && ctest --output-on-failure -j"$(nproc)" -LE installer
-    echo "Left out under Windows: windows_installer (ctest -L installer), whose Start-menu shortcut hangs under Wine 8 in some prefixes."
+    cd build-windows && ctest --output-on-failure -j"$(nproc)"
     echo "Skipped under Windows, each for a fact of Linux:"
     ctest -L linux-only -V 2>/dev/null | sed -n 's/^.*: SKIP /  /p' ;;
   package) cd build && exec cpack -G DEB ;;
