@@ -355,9 +355,15 @@ BalanceHint Method::byElement(const QString &element, int slot, const Fraction &
     const auto count = [](const Fraction &atoms) {
         return atoms == Fraction(0) ? QCoreApplication::translate("BalanceHint", "none") : atoms.text();
     };
+    // The counts leave out the number this step changes; a student who sees it on the board is told so.
     const QString soFar =
-        QCoreApplication::translate("BalanceHint", "the left has %1 and the right has %2 so far")
-            .arg(count(counts.left), count(counts.right));
+        isSet(slot)
+            ? QCoreApplication::translate("BalanceHint",
+                                          "leaving out your %3 in front of %4, the left has %1 and the "
+                                          "right has %2")
+                  .arg(count(counts.left), count(counts.right), reading(slot).typed.trimmed(), symbol(slot))
+            : QCoreApplication::translate("BalanceHint", "the left has %1 and the right has %2 so far")
+                  .arg(count(counts.left), count(counts.right));
     const bool alone = standsAlone(slot);
     const QString look =
         alone ? QCoreApplication::translate("BalanceHint",

@@ -144,6 +144,10 @@ Telefon %4</translation>
         <translation>bisher links %1 und rechts %2</translation>
     </message>
     <message>
+        <source>leaving out your %3 in front of %4, the left has %1 and the right has %2</source>
+        <translation>ohne deine %3 vor %4 links %1 und rechts %2</translation>
+    </message>
+    <message>
         <source>%1 comes last, as %2 is %3 on its own: %4. Each %5 has %6.</source>
         <translation>%1 kommt zuletzt, denn %2 ist %3 für sich allein: %4. Jede Einheit %5 hat %6.</translation>
     </message>

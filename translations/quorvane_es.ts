@@ -144,6 +144,10 @@ Teléfono %4</translation>
         <translation>por ahora hay %1 a la izquierda y %2 a la derecha</translation>
     </message>
     <message>
+        <source>leaving out your %3 in front of %4, the left has %1 and the right has %2</source>
+        <translation>sin tu %3 delante de %4, hay %1 a la izquierda y %2 a la derecha</translation>
+    </message>
+    <message>
         <source>%1 comes last, as %2 is %3 on its own: %4. Each %5 has %6.</source>
         <translation>%1 va al final, porque %2 es %3 solo: %4. Cada unidad de %5 tiene %6.</translation>
     </message>

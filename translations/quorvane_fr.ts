@@ -144,6 +144,10 @@ Téléphone %4</translation>
         <translation>pour l’instant, %1 à gauche et %2 à droite</translation>
     </message>
     <message>
+        <source>leaving out your %3 in front of %4, the left has %1 and the right has %2</source>
+        <translation>sans ton %3 devant %4, %1 à gauche et %2 à droite</translation>
+    </message>
+    <message>
         <source>%1 comes last, as %2 is %3 on its own: %4. Each %5 has %6.</source>
         <translation>%1 vient en dernier, car %2 est l’élément %3 seul : %4. Chaque unité %5 compte %6.</translation>
     </message>

@@ -144,6 +144,10 @@ Telefone %4</translation>
         <translation>até agora há %1 à esquerda e %2 à direita</translation>
     </message>
     <message>
+        <source>leaving out your %3 in front of %4, the left has %1 and the right has %2</source>
+        <translation>sem o seu %3 na frente de %4, há %1 à esquerda e %2 à direita</translation>
+    </message>
+    <message>
         <source>%1 comes last, as %2 is %3 on its own: %4. Each %5 has %6.</source>
         <translation>%1 fica por último, pois %2 é %3 sozinho: %4. Cada unidade de %5 tem %6.</translation>
     </message>

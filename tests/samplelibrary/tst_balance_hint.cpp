@@ -226,8 +226,9 @@ private slots:
             << "Put 6 in front of CO2: then carbon is 6 on both sides.";
         QTest::newRow("single element: a wrong number changed, the right ones kept")
             << glucose << glucoseNames << QStringList{"1", "", "", "6", "5", ""} << int(S::SingleElement)
-            << "Look at hydrogen: the left has 12 and the right has none so far. Each water (H2O) on the "
-               "right has 2 atoms of hydrogen."
+            << "Look at hydrogen: leaving out your 5 in front of H2O, the left has 12 and the right has "
+               "none. "
+               "Each water (H2O) on the right has 2 atoms of hydrogen."
             << "Change the 5 in front of H2O to 6: then hydrogen is 12 on both sides.";
         QTest::newRow("free element last, a half")
             << octane << octaneNames << QStringList{"1", "", "", "8", "9", ""} << int(S::FreeElementLast)
