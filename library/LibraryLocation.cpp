@@ -1,4 +1,5 @@
 #include "library/LibraryLocation.h"
+#include "platform/BriefRefusal.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,6 +12,11 @@ namespace {
 // A folder itself, not a link to one.
 bool isRealFolder(const QFileInfo &entry) {
     return entry.isDir() && !entry.isSymLink();
+}
+// A staging folder, tried again for a moment while another start still holds one of its files or
+// lists it: Windows removes neither the file nor the folder until that start lets go.
+void removeStaging(const QString &path) {
+    BriefRefusal::retried([&] { return QDir(path).removeRecursively(); });
 }
 } // namespace
 
@@ -84,7 +90,7 @@ Status LibraryLocation::copyShipped() const {
     // place, has removed part of this one first. A copy put in place meanwhile serves instead.
     staging.setAutoRemove(false);
     const auto dropOwnCopy = [&](const Status &failure) {
-        QDir(staging.path()).removeRecursively();
+        removeStaging(staging.path());
         return isRealFolder(QFileInfo(m_userFolder)) ? Status::success() : failure;
     };
     for (const QFileInfo &file : QDir(m_shippedFolder).entryInfoList(QDir::Files)) {
@@ -121,7 +127,7 @@ QFileInfoList LibraryLocation::stagingFolders() const {
 void LibraryLocation::removeLeftoverCopies() const {
     for (const QFileInfo &staging : stagingFolders())
         if (isRealFolder(staging))
-            QDir(staging.filePath()).removeRecursively();
+            removeStaging(staging.filePath());
 }
 
 bool LibraryLocation::takesWrites(const QString &folder) {
