@@ -4,8 +4,6 @@
 #include "library/ChangeJournal.h"
 #include "library/LibraryLock.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -18,12 +16,9 @@ Application::Application(const LibraryLocation::Choice &library)
 
 void Application::start() {
     // A save broken off in the last session (the program killed, a power cut) is put back before any
-    // window reads the library; taking the lock does that. The note is only ever written under its
-    // own spelling, so a look for that name alone tells nearly every start that there is none,
-    // without listing a folder of thousands of files to match it in any letter case.
-    const bool noteLeft = QFileInfo::exists(QDir(m_folder.dir()).filePath(ChangeJournal::kFileName)) &&
-                          m_folder.exists(ChangeJournal::kFileName);
-    const Status putBack = noteLeft ? LibraryLock(m_folder).status() : Status::success();
+    // window reads the library; taking the lock does that.
+    const Status putBack =
+        ChangeJournal::isLeft(m_folder) ? LibraryLock(m_folder).status() : Status::success();
     // Fill the screen even where no window manager honours "maximised".
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         m_mainWindow->setGeometry(screen->availableGeometry());

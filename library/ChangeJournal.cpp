@@ -137,10 +137,12 @@ Status end(const LibraryFolder &folder) {
     return folder.remove(kFileName);
 }
 
+bool isLeft(const LibraryFolder &folder) {
+    return QFileInfo::exists(QDir(folder.dir()).filePath(kFileName)) && folder.exists(kFileName);
+}
+
 Status rollBack(const LibraryFolder &folder, bool *filesPutBack) {
-    // The note is only ever written under its own spelling, so one not there as spelt is none.
-    // Matching its name in any letter case would list the whole folder after every lock.
-    if (!QFileInfo::exists(QDir(folder.dir()).filePath(kFileName)) || !folder.exists(kFileName))
+    if (!isLeft(folder))
         return Status::success();
     // Measured before it is read: no note of this program's comes near that size.
     const Result<LibraryFolder::FileState> state = folder.state(kFileName);

@@ -21,5 +21,8 @@ Status end(const LibraryFolder &folder);
 // Puts every file named in the folder's note back as it was and then removes the note; without a
 // note nothing is done. The message of a failure names the file that could not be put back, or
 // says that only the note's removal failed; `filesPutBack` then tells that the files are back.
+// Whether a note is left in the folder. It is only ever written under its own spelling, so one not
+// there as spelt is none: matching its name in any letter case would list the whole folder.
+bool isLeft(const LibraryFolder &folder);
 Status rollBack(const LibraryFolder &folder, bool *filesPutBack = nullptr);
 } // namespace ChangeJournal
