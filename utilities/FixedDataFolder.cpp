@@ -1,15 +1,12 @@
 #include "utilities/FixedDataFolder.h"
 
+#include "platform/UtilityDataPath.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QStandardPaths>
 
 QString FixedDataFolder::standardPath() {
-#ifdef Q_OS_WIN
-    return QStringLiteral("c:/mirelo");
-#else
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/mirelo");
-#endif
+    return utilityDataPath();
 }
 
 Status FixedDataFolder::create() const {

@@ -9,7 +9,7 @@
 // "missing.txt" and the files it views. It need not exist until an operation writes into it.
 class FixedDataFolder {
 public:
-    // "c:\mirelo" on Windows; elsewhere "mirelo" in the user's application data folder.
+    // utilityDataPath(): "c:\mirelo" on Windows, elsewhere in the user's application data folder.
     static QString standardPath();
 
     explicit FixedDataFolder(const QString &dir = standardPath()) : m_files(dir, LibraryFolder::Kind::Data) {}
